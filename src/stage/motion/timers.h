@@ -1,0 +1,23 @@
+#pragma once
+
+#include "stage/base/fitted.h"
+#include "stage/base/subscription.h"
+
+namespace stage {
+
+class Stage;
+
+// Runs actions between display frames, in the order in which they fall due.
+class Timers {
+ public:
+  explicit Timers(Stage& stage);
+
+  Subscription After(double milliseconds, Action action);
+  // Keeps its average rate, also with several runs to a frame, but does not make up for a stall.
+  // To change the rate, replace the subscription.
+  Subscription Every(double milliseconds, Action action);
+
+  void RunDue();
+};
+
+}  // namespace stage
