@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/bytes.h"
+
+// As much of the standard MIDI file format as it takes to loop a tune.
+namespace content {
+
+// From the start to the beat on which the last note ends.
+double MidiSeconds(platform::BytesView midi);
+
+// The same music followed by silence, in which the last notes can ring out.
+platform::Bytes WithRoomToRingOut(platform::Bytes midi);
+
+}  // namespace content
