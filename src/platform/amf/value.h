@@ -30,6 +30,8 @@ class Members {
   const Value& Get(std::string_view name) const;
   bool Has(std::string_view name) const;
   void Set(std::string_view name, Value value);
+  // As a Set for each entry on an empty object, but in linear time.
+  void Assign(std::vector<Entry> entries);
 
   const std::vector<Entry>& entries() const { return entries_; }
   bool operator==(const Members&) const;
