@@ -10,8 +10,7 @@ class TextField;
 // A small panel that shows the frame rate and the memory in use, for as long as it is on the stage.
 class Monitor : public Container {
  public:
-  // `font` is the name of a registered font.
-  Monitor(Stage& stage, std::string font);
+  explicit Monitor(Stage& stage);
 
  protected:
   void OnAddedToStage() override;

@@ -9,7 +9,7 @@ namespace stage {
 enum class Align { kLeft, kCenter, kRight, kJustify };
 
 struct TextFormat {
-  std::string font;  // the name of a registered font
+  std::string font;  // the name of a registered font; empty: the first one registered
   double size = 12;  // units to the em
   Color color = kBlack;
   Align align = Align::kLeft;
