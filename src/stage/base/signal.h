@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -32,6 +33,11 @@ class Signal {
     for (const auto& slot : *slots) {
       if (slot->active) slot->listener(args...);
     }
+  }
+
+  bool hasListeners() const {
+    return slots_ &&
+           std::any_of(slots_->begin(), slots_->end(), [](auto& slot) { return slot->active; });
   }
 
   void Clear() {

@@ -12,11 +12,14 @@ class Button : public DisplayObject {
   // A disabled button shows no hand. It is still hit, and still raises its signals.
   bool enabled = true;
 
+  bool showsHand() const override { return handCursor && enabled; }
+
   Rect LocalBounds() const override { return area_; }
   void Draw(DrawContext&) const override {}
 
  protected:
   bool Covers(Point local) const override { return area_.Contains(local); }
+  bool CanBeTarget() const override { return true; }
 
  private:
   Rect area_;

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "stage/display/container.h"
 #include "stage/display/frame_ref.h"
@@ -12,6 +14,7 @@
 namespace stage {
 
 class Symbol;
+struct ClipSymbol;
 
 // A container whose children come and go with the frames of a timeline: an instance of a symbol.
 //
@@ -29,13 +32,13 @@ class Clip : public Container {
   ~Clip() override;
 
   // Null for an empty clip.
-  const Symbol* symbol() const;
+  const Symbol* symbol() const { return symbol_; }
   // The symbol's name; empty when it has none.
   const std::string& className() const;
 
-  int currentFrame() const;
+  int currentFrame() const { return frame_; }
   int totalFrames() const;
-  bool isPlaying() const;
+  bool isPlaying() const { return playing_; }
   // The last label at or before the current frame; empty when there is none.
   std::string_view currentLabel() const;
   // 0 when the clip has no such label.
@@ -56,13 +59,54 @@ class Clip : public Container {
 
   // True while the clip plays only because it is new: no script of it has run, and no code has
   // played or stopped it.
-  bool untouched() const;
+  bool untouched() const { return untouched_; }
 
   // What the program above the stage keeps on a clip. The stage only holds it.
   struct Annotations {
     virtual ~Annotations() = default;
   };
   std::unique_ptr<Annotations> annotations;
+
+  Rect LocalBounds() const override;
+  void Draw(DrawContext& context) const override;
+
+ private:
+  friend class Playheads;
+
+  // What one layer of the timeline shows now.
+  struct Layer {
+    const Span* span = nullptr;
+    DisplayObject* child = nullptr;  // also null once code has taken the child away
+  };
+
+  // The playhead: clip.cpp.
+  int Resolve(const FrameRef& frame) const;
+  void SetPlaying(bool playing);
+  void EnterFrame(int frame);
+  void RunScript();
+  void RunFirstScript();
+  void Advance();
+  bool advancing() const { return playing_ && onStage() && totalFrames() > 1; }
+  void MarkOnStage(bool on_stage) override;
+
+  // The children that the timeline shows: clip_layers.cpp.
+  void ShowFrame();
+  Ref<DisplayObject> MakeChild(const Span& span) const;
+  int DepthOfLayer(std::size_t layer) const;
+  void Place(DisplayObject& child, const Span& span) const;
+  void DrawChild(DrawContext& context, const DisplayObject& child) const;
+  void Unlink(DisplayObject& child) override;
+  bool CutsAway(const DisplayObject& child, Point local) const override;
+
+  const Symbol* symbol_ = nullptr;
+  const ClipSymbol* timeline_;
+  std::vector<Layer> layers_;
+  std::map<int, Script> own_scripts_;
+  int frame_ = 1;
+  bool playing_ = true;
+  bool untouched_ = true;
+  bool first_script_due_ = true;
+  bool enlisted_ = false;  // in the stage's list of playing clips
 };
 
 }  // namespace stage

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+
+#include "platform/event.h"
 #include "stage/base/signal.h"
 #include "stage/base/types.h"
 
@@ -22,6 +25,22 @@ class TransformGesture {
   Signal<const Update&> began;
   Signal<const Update&> changed;
   Signal<> ended;
+
+ private:
+  struct Pose {
+    Point centroid;
+    double spread = 0;  // the mean distance from the centroid
+  };
+
+  void Handle(platform::Phase phase, int id, Point position);
+  void Move();
+  Pose Measure() const;
+
+  double slop_;  // pixels
+  std::map<int, Point> touches_;
+  Pose reported_;
+  bool active_ = false;
+  Subscriptions input_;
 };
 
 }  // namespace stage

@@ -103,6 +103,8 @@ struct ClipSymbol {
   std::vector<Label> labels;  // in frame order
   std::vector<Cue> cues;
   std::vector<Layer> layers;  // back to front
+  // The layers are cut to it, and count as just this rectangle in the clip's bounds.
+  std::optional<Rect> frame;
 };
 
 struct SymbolData {

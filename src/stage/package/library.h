@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,13 +10,13 @@
 
 #include "platform/audio.h"
 #include "stage/base/types.h"
+#include "stage/base/lifetime.h"
 #include "stage/package/clip_class.h"
 #include "stage/package/definitions.h"
 
 namespace stage {
 
 class Stage;
-// A symbol of a loaded package, together with the class bound to it.
 class Symbol;
 
 // The loaded packages, which stay for the whole run. Where two define a name, the first one wins.
@@ -29,7 +31,8 @@ class Library {
   // Gives the symbols of a package their frame scripts. Call it before the package is loaded.
   void Bind(std::string_view package, std::vector<ClipClass> classes);
 
-  // Reads the file off the game's thread. Asking again while it loads only adds the callback.
+  // Reads the file off the game's thread. Asking again while it loads only adds the callback;
+  // once it is loaded, the callback runs at once.
   void Load(const std::string& package, const std::string& path, Loaded done);
   void Add(const std::string& package, PackageData data);
   bool IsLoaded(std::string_view package) const;
@@ -37,6 +40,7 @@ class Library {
   // Decodes the package's pictures and sounds in the background, ahead of their first use.
   void Prepare(std::string_view package);
   // Frees what was decoded of it. Whatever is needed after all is decoded again.
+  // Neither of these two does anything for a package that is not loaded.
   void Release(std::string_view package);
 
   bool HasSymbol(std::string_view name) const;
@@ -47,6 +51,23 @@ class Library {
   Ref<const platform::Sound> GetSound(std::string_view name) const;
   const FontData& GetFont(std::string_view class_name) const;
   const std::string& GetDocument(std::string_view name) const;
+
+ private:
+  struct Package;
+  template <class T>
+  using ByName = std::map<std::string, T, std::less<>>;
+
+  void FinishLoading(const std::string& package, const std::optional<std::string>& failure);
+
+  Stage& stage_;
+  ByName<std::vector<ClipClass>> classes_;
+  ByName<std::vector<Loaded>> loading_;
+  ByName<std::unique_ptr<Package>> packages_;
+  ByName<const Symbol*> symbols_;
+  ByName<Ref<const platform::Sound>> sounds_;
+  ByName<const FontData*> fonts_;
+  ByName<const std::string*> documents_;
+  Lifetime lifetime_;
 };
 
 }  // namespace stage
