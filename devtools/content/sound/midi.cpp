@@ -1,7 +1,6 @@
 #include "devtools/content/sound/midi.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <map>
 
@@ -12,6 +11,8 @@ namespace {
 
 constexpr std::size_t kTrackCountOffset = 10;
 constexpr int kRingOutBeats = 12;
+constexpr std::uint32_t kTempo = 0x51;
+constexpr std::uint32_t kTimeSignature = 0x58;
 
 class Reader {
  public:
@@ -46,6 +47,7 @@ class Reader {
 
 struct Outline {
   long ticksPerBeat = 0;
+  long ticksPerBar = 4 * ticksPerBeat;
   long endTick = 0;
   std::map<long, double> secondsPerBeatFrom{{0, 0.5}};
 };
@@ -57,9 +59,13 @@ void ReadTrack(Reader track, Outline& outline) {
     tick += track.VariableNumber();
     if (track.Peek() >= 0x80) status = track.Number(1);
     if (status >= 0xF0) {
-      const bool is_tempo = status == 0xFF && track.Number(1) == 0x51;
+      const std::uint32_t meta = status == 0xFF ? track.Number(1) : 0;
       Reader data(track.Take(track.VariableNumber()));
-      if (is_tempo) outline.secondsPerBeatFrom[tick] = data.Number(3) / 1e6;
+      if (meta == kTempo) outline.secondsPerBeatFrom[tick] = data.Number(3) / 1e6;
+      if (meta == kTimeSignature) {
+        const long notes = data.Number(1);
+        outline.ticksPerBar = notes * 4 * outline.ticksPerBeat >> data.Number(1);
+      }
       continue;
     }
     const int kind = status & 0xF0;
@@ -78,9 +84,9 @@ Outline ReadOutline(platform::BytesView midi) {
     ReadTrack(Reader(file.Take(file.Number(4))), outline);
   }
   if (outline.endTick == 0) throw platform::Error("the tune has no notes");
-  // Notes are released a little early. Half beats count, for tunes in 6/8 and 9/8.
-  const long grid = outline.ticksPerBeat / 2;
-  outline.endTick = (outline.endTick - 2 + grid - 1) / grid * grid;
+  // A note may be released a tick late.
+  const long bars = (outline.endTick - 2) / outline.ticksPerBar + 1;
+  outline.endTick = bars * outline.ticksPerBar;
   return outline;
 }
 

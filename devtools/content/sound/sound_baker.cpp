@@ -14,8 +14,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr Cache::Recipe kRecipe{"sound", 1};
-constexpr char kSoundFonts[] = "/usr/share/sounds/sf2";
+constexpr Cache::Recipe kRecipe{"sound", 2};
+constexpr char kInstruments[] = "/usr/share/sounds/sf2/FluidR3_GM.sf2";
 constexpr char kRendering[] = "rendering.wav";
 
 // Effects are judged by their loudest moment, music by its loudest phrase.
@@ -49,9 +49,8 @@ std::string WithIncludes(const std::string& text, const fs::path& kit) {
 
 void RenderCsound(const Workbench& bench, const std::string& text) {
   bench.Put("piece.csd", text);
-  const std::string log =
-      bench.Run({"csound", "--nodisplays", "--messagelevel=16", "--wave", "--float", "--output",
-                 kRendering, std::string("--env:SSDIR=") + kSoundFonts, "piece.csd"});
+  const std::string log = bench.Run({"csound", "--nodisplays", "--messagelevel=0", "--wave",
+                                     "--format=float", "-o", kRendering, "piece.csd"});
   // Its exit code does not tell of notes that failed.
   if (log.find("ERROR") != std::string::npos) throw platform::Error(log);
 }
@@ -66,8 +65,7 @@ double RenderAbc(const Workbench& bench, const std::string& text) {
   bench.Put("tune.mid", WithRoomToRingOut(midi));
   bench.Run({"fluidsynth", "-ni", "-r", std::to_string(Recording::kRate), "-O", "float", "-o",
              "synth.dynamic-sample-loading=1", "-o", "synth.reverb.room-size=0.55", "-o",
-             "synth.reverb.level=0.8", "-F", kRendering,
-             std::string(kSoundFonts) + "/FluidR3_GM.sf2", "tune.mid"});
+             "synth.reverb.level=0.8", "-F", kRendering, kInstruments, "tune.mid"});
   return MidiSeconds(midi);
 }
 

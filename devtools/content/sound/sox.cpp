@@ -5,7 +5,7 @@
 namespace content {
 
 Recording ReadRecording(const Workbench& bench, const std::string& file) {
-  Recording recording{.channels = std::stoi(bench.Run({"sox", "-V1", "--info", "-c", file}))};
+  Recording recording{.channels = std::stoi(bench.Run({"sox", "--info", "-V1", "-c", file}))};
   bench.Run({"sox", "-R", file, "-r", std::to_string(Recording::kRate), "samples.f32"});
   const platform::Bytes raw = bench.Get("samples.f32");
   recording.samples.resize(raw.size() / sizeof(float));
