@@ -8,15 +8,18 @@ namespace stage {
 class Bitmap : public DisplayObject {
  public:
   Bitmap(Stage& stage, Image image, double pixels_per_unit = 1);
-  ~Bitmap() override;
 
-  const Image& image() const;
+  const Image& image() const { return *image_; }
 
   Rect LocalBounds() const override;
   void Draw(DrawContext& context) const override;
 
  protected:
   bool Covers(Point local) const override;
+
+ private:
+  Ref<const Image> image_;
+  double pixels_per_unit_;
 };
 
 }  // namespace stage

@@ -1,14 +1,16 @@
 #pragma once
 
+#include <vector>
+
 #include "stage/display/display_object.h"
+#include "stage/draw/vector_art.h"
 
 namespace stage {
 
 // Filled figures drawn by code, sharp at any scale.
 class Shape : public DisplayObject {
  public:
-  explicit Shape(Stage& stage);
-  ~Shape() override;
+  using DisplayObject::DisplayObject;
 
   void Clear();
   void FillRect(const Rect& rect, Color color);
@@ -22,6 +24,23 @@ class Shape : public DisplayObject {
 
  protected:
   bool Covers(Point local) const override;
+
+ private:
+  // A rectangle with round corners, which is a disc when they meet.
+  struct Figure {
+    Rect rect;
+    Color color;
+    double cornerRadius = 0;
+    double holeRadius = 0;
+
+    bool Contains(Point point) const;
+    void Paint(cairo_t* cairo) const;
+  };
+
+  void Add(Figure figure);
+
+  std::vector<Figure> figures_;
+  mutable VectorArt art_{VectorArt::Kind::kFigure};
 };
 
 }  // namespace stage

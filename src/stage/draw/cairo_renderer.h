@@ -7,6 +7,8 @@
 
 namespace stage {
 
+class Canvas;
+
 // Composites on the processor, into an image. Its textures serve every renderer of this class.
 class CairoRenderer : public platform::Renderer {
  public:
@@ -27,8 +29,11 @@ class CairoRenderer : public platform::Renderer {
   Image ReadPixels() override;
   void Present() override {}
 
+  // ReadPixels without the copy.
+  Image TakePixels() &&;
+
  private:
-  class Canvas;
+
   std::unique_ptr<Canvas> canvas_;
 };
 

@@ -22,10 +22,12 @@ class DrawContext {
   // With the child's own transform, alpha, mask and filters, and `tint` on top of those. A hidden
   // child draws nothing. Leaving out a child that serves as a mask is up to the caller.
   void DrawChild(const DisplayObject& child, Tint tint = {});
+  // In this context's coordinates, with only its mask and filters.
+  void DrawObject(const DisplayObject& object);
 
   // Over the picture's area, moved by the matrix.
   void DrawPicture(const PictureData& picture, const Matrix& matrix = {}, float alpha = 1);
-  void DrawRaster(Raster raster, const Rect& area, Tint tint = {});
+  void DrawRaster(Raster raster, const Rect& area);
   void FillRect(const Rect& area, Color color);
 
   // What `content` draws shows only inside, or only outside, the shape.

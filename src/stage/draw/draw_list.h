@@ -19,6 +19,12 @@ struct Solid {
 // What fills a quad: plain white, a package's picture or a raster.
 using Source = std::variant<Solid, const PictureData*, Raster>;
 
+// Turns white into the colour.
+inline Tint TintOf(Color color) {
+  const auto channel = [color](int shift) { return static_cast<float>(color >> shift & 0xFF) / 255; };
+  return {channel(16), channel(8), channel(0)};
+}
+
 // The steps of a draw list. Each stands for the call of that name on a platform::Renderer.
 namespace step {
 

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "stage/display/display_object.h"
+#include "stage/draw/vector_art.h"
 #include "stage/text/text_format.h"
+#include "stage/text/text_layout.h"
 
 namespace stage {
 
@@ -13,19 +16,20 @@ struct TextSymbol;
 enum class AutoSize { kNone, kLeft, kCenter, kRight };
 
 // Plain UTF-8 text in one format, sharp at any scale. Line feeds and carriage returns break lines.
-// The box has its top left corner at the origin and a gutter of 2 units around the text.
+// The box has its top left corner at the origin and a gutter of 2 units around the text. Text
+// that does not fit overhangs it.
 class TextField : public DisplayObject {
  public:
-  explicit TextField(Stage& stage);
+  explicit TextField(Stage& stage) : DisplayObject(stage) {}
   TextField(Stage& stage, const TextSymbol& symbol);
-  ~TextField() override;
 
-  const std::string& text() const;
+  const std::string& text() const { return text_; }
   void SetText(std::string text);
-  const TextFormat& format() const;
+  const TextFormat& format() const { return format_; }
   void SetFormat(TextFormat format);
   void SetWordWrap(bool wrap);
-  // With word wrap only the height follows the text.
+  // With word wrap only the height follows the text. Without it, keeping the centre or the right
+  // edge in place changes x. Switched off, the box keeps the size it has.
   void SetAutoSize(AutoSize auto_size);
 
   // These size the box; they do not scale the text.
@@ -45,6 +49,23 @@ class TextField : public DisplayObject {
 
  protected:
   bool Covers(Point local) const override;
+
+ private:
+  const TextLayout& layout() const;
+  bool widthFollowsText() const { return auto_size_ != AutoSize::kNone && !word_wrap_; }
+  // Runs a change that calls for a new layout, and keeps the anchored edge in place.
+  void Change(const Action& change);
+
+  std::string text_;
+  TextFormat format_;
+  bool word_wrap_ = false;
+  AutoSize auto_size_ = AutoSize::kNone;
+  Rect box_{0, 0, 100, 100};  // as far as it does not follow the text
+
+  // Made when first needed.
+  mutable std::optional<TextLayout> layout_;
+  mutable std::size_t fonts_at_layout_ = 0;
+  mutable VectorArt art_{VectorArt::Kind::kLettering};
 };
 
 }  // namespace stage

@@ -14,7 +14,7 @@ struct TextFormat {
   Color color = kBlack;
   Align align = Align::kLeft;
   double leading = 0;    // added to the font's ascent and descent between two lines
-  double thickness = 0;  // -200 to 200; above 0 the strokes are heavier
+  double thickness = 0;  // up to 200; above 0 the strokes are heavier
   std::string language;  // "ja", "ko", ...: picks the rules for breaking lines
 
   bool operator==(const TextFormat&) const = default;

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "stage/base/types.h"
+
+namespace stage {
+
+struct PictureData;
+
+// Throws an Error that names the picture when its data is damaged.
+Image Decode(const PictureData& picture);
+
+inline std::size_t BytesOfPixels(Size size) {
+  return sizeof(std::uint32_t) * size.width * size.height;
+}
+
+}  // namespace stage

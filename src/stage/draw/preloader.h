@@ -1,0 +1,39 @@
+#pragma once
+
+#include <deque>
+#include <span>
+
+#include "platform/workers.h"
+#include "stage/base/types.h"
+
+namespace stage {
+
+struct PictureData;
+class TextureCache;
+
+// Fills a texture cache ahead of need: decodes on the workers and uploads a little at a time.
+class Preloader {
+ public:
+  Preloader(platform::Workers& workers, TextureCache& textures)
+      : workers_(workers), textures_(textures) {}
+
+  void Add(std::span<const PictureData> pictures);
+  void Cancel(std::span<const PictureData> pictures);
+  bool busy() const { return !waiting_.empty() || !started_.empty(); }
+
+  // Does one display frame's share of the work.
+  void Advance();
+
+ private:
+  struct Job;
+
+  void UploadSome();
+  void StartMore();
+
+  platform::Workers& workers_;
+  TextureCache& textures_;
+  std::deque<const PictureData*> waiting_;
+  std::deque<Ref<Job>> started_;
+};
+
+}  // namespace stage
