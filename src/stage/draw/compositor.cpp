@@ -43,8 +43,14 @@ struct Screen {
 }  // namespace
 
 struct Compositor::State {
-  explicit State(platform::Platform& platform) : window(platform.window()) {
-    if (window.renderer()) screen.emplace(*window.renderer(), platform.workers());
+  explicit State(platform::Platform& platform)
+      : window(platform.window()), workers(platform.workers()) {}
+
+  // A headless window may gain or lose its renderer at any time.
+  bool HasScreen() {
+    if (screen && &screen->renderer != window.renderer()) screen.reset();
+    if (!screen && window.renderer()) screen.emplace(*window.renderer(), workers);
+    return screen.has_value();
   }
 
   void ListTree(const DisplayObject& root, DrawList& list) {
@@ -58,6 +64,7 @@ struct Compositor::State {
   }
 
   platform::Window& window;
+  platform::Workers& workers;
   std::optional<Screen> screen;
   CairoRenderer cairoUploader{Size{}};
   TextureCache cairoTextures{cairoUploader, kCairoTextureBytes};
@@ -69,7 +76,7 @@ Compositor::Compositor(platform::Platform& platform) : state_(std::make_unique<S
 Compositor::~Compositor() = default;
 
 bool Compositor::Present(const DisplayObject& root) {
-  if (!state_->screen) return false;
+  if (!state_->HasScreen()) return false;
   Screen& screen = *state_->screen;
   screen.preloader.Advance();
   state_->ListTree(root, screen.next);
@@ -113,7 +120,7 @@ void Compositor::DrawInto(Image& image, const DisplayObject& object, const Matri
 }
 
 void Compositor::Prepare(std::span<const PictureData> pictures) {
-  if (state_->screen) state_->screen->preloader.Add(pictures);
+  if (state_->HasScreen()) state_->screen->preloader.Add(pictures);
 }
 
 void Compositor::Release(std::span<const PictureData> pictures) {

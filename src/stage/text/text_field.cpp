@@ -42,14 +42,14 @@ void TextField::SetFormat(TextFormat format) {
 
 void TextField::SetWordWrap(bool wrap) {
   Change([&] {
-    box_ = LocalBounds();
+    box_ = Box();
     word_wrap_ = wrap;
   });
 }
 
 void TextField::SetAutoSize(AutoSize auto_size) {
   Change([&] {
-    box_ = LocalBounds();
+    box_ = Box();
     auto_size_ = auto_size;
   });
 }
@@ -70,7 +70,9 @@ Rect TextField::CharacterBounds(int index) const {
   return index >= 0 && index < std::ssize(boxes) ? InField(boxes[index]) : Rect{};
 }
 
-Rect TextField::LocalBounds() const {
+Rect TextField::LocalBounds() const { return bounds_are_ink_ ? InkBounds() : Box(); }
+
+Rect TextField::Box() const {
   Rect box = box_;
   if (widthFollowsText()) box.width = textWidth() + 2 * kGutter;
   if (auto_size_ != AutoSize::kNone) box.height = textHeight() + 2 * kGutter;
@@ -101,11 +103,11 @@ const TextLayout& TextField::layout() const {
 void TextField::Change(const Action& change) {
   const auto anchored = [this] { return widthFollowsText() && auto_size_ != AutoSize::kLeft; };
   const std::optional<double> width_before =
-      anchored() ? std::optional(LocalBounds().width) : std::nullopt;
+      anchored() ? std::optional(Box().width) : std::nullopt;
   change();
   layout_.reset();
   if (!anchored()) return;
-  const double shrinkage = width_before.value_or(box_.width) - LocalBounds().width;
+  const double shrinkage = width_before.value_or(box_.width) - Box().width;
   SetX(x() + shrinkage * scaleX() * (auto_size_ == AutoSize::kCenter ? 0.5 : 1));
 }
 

@@ -31,6 +31,8 @@ class TextField : public DisplayObject {
   // With word wrap only the height follows the text. Without it, keeping the centre or the right
   // edge in place changes x. Switched off, the box keeps the size it has.
   void SetAutoSize(AutoSize auto_size);
+  // From now on its bounds are those of the letters. The box still wraps and aligns them.
+  void SetBoundsToInk() { bounds_are_ink_ = true; }
 
   // These size the box; they do not scale the text.
   void SetWidth(double width) override;
@@ -52,6 +54,7 @@ class TextField : public DisplayObject {
 
  private:
   const TextLayout& layout() const;
+  Rect Box() const;
   bool widthFollowsText() const { return auto_size_ != AutoSize::kNone && !word_wrap_; }
   // Runs a change that calls for a new layout, and keeps the anchored edge in place.
   void Change(const Action& change);
@@ -59,6 +62,7 @@ class TextField : public DisplayObject {
   std::string text_;
   TextFormat format_;
   bool word_wrap_ = false;
+  bool bounds_are_ink_ = false;
   AutoSize auto_size_ = AutoSize::kNone;
   Rect box_{0, 0, 100, 100};  // as far as it does not follow the text
 
