@@ -36,9 +36,9 @@ TextBubble::TextBubble(stage::Stage& stage, LevelFunctions& scene, std::string k
       stayInBounds(options.stayInBounds),
       owner(scene) {
   ArmLifetime(options.secondsToExist);
-  textbox = owner.CreateTextbox(
-      text,
-      {.backgroundFrame = options.backgroundFrame, .widthLimit = kTextWidth, .textAsBitmap = false});
+  textbox = owner.CreateTextbox(text, {.backgroundFrame = options.backgroundFrame,
+                                       .widthLimit = kTextWidth,
+                                       .textAsBitmap = false});
   textbox->RebuildDoneCallback = WhileAlive([this] { DetermineTextboxPosition(); });
   AddChild(textbox);
   SetTakesPointer(false);

@@ -89,16 +89,17 @@ const std::string* LanguageClass::FindText(const std::string& key) const {
 }
 
 void LanguageClass::LoadTranslationsFromURL(const std::string& url) {
-  theStage().platform().network().Get(url, [this, alive = Watch()](std::optional<std::string> body) {
-    if (alive.expired()) return;
-    theStage().Dispatch([&] {
-      if (!body) {
-        trace("no connection to language");
-      } else if (fillTranslation(*body)) {
-        bus().ChangedLanguage.Execute(getLanguageShort());
-      }
-    });
-  });
+  theStage().platform().network().Get(url,
+                                      [this, alive = Watch()](std::optional<std::string> body) {
+                                        if (alive.expired()) return;
+                                        theStage().Dispatch([&] {
+                                          if (!body) {
+                                            trace("no connection to language");
+                                          } else if (fillTranslation(*body)) {
+                                            bus().ChangedLanguage.Execute(getLanguageShort());
+                                          }
+                                        });
+                                      });
 }
 
 }  // namespace game

@@ -9,8 +9,9 @@ namespace stage {
 
 bool Shape::Figure::Contains(Point point) const {
   const Point from_center = point - rect.center();
-  const Point into_corner{std::max(0.0, std::abs(from_center.x) - (rect.width / 2 - cornerRadius)),
-                          std::max(0.0, std::abs(from_center.y) - (rect.height / 2 - cornerRadius))};
+  const Point into_corner{
+      std::max(0.0, std::abs(from_center.x) - (rect.width / 2 - cornerRadius)),
+      std::max(0.0, std::abs(from_center.y) - (rect.height / 2 - cornerRadius))};
   return rect.Contains(point) && into_corner.Length() <= cornerRadius &&
          from_center.Length() >= holeRadius;
 }
@@ -70,7 +71,8 @@ void Shape::Draw(DrawContext& context) const {
 }
 
 bool Shape::Covers(Point local) const {
-  return std::ranges::any_of(figures_, [local](const Figure& each) { return each.Contains(local); });
+  return std::ranges::any_of(figures_,
+                             [local](const Figure& each) { return each.Contains(local); });
 }
 
 }  // namespace stage

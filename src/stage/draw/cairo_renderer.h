@@ -33,7 +33,6 @@ class CairoRenderer : public platform::Renderer {
   Image TakePixels() &&;
 
  private:
-
   std::unique_ptr<Canvas> canvas_;
 };
 

@@ -94,8 +94,8 @@ void DrawContext::DrawFiltered(const DisplayObject& object) {
 
   const Rect bounds = object.LocalBounds().Inflated(Reach(filters));
   if (!to_frame_.Map(bounds).Intersects(view_)) return;
-  const double resolution = std::min(
-      {ResolutionFor(scale()), FinestResolution(bounds), FinestUsefulResolution(filters)});
+  const double resolution =
+      std::min({ResolutionFor(scale()), FinestResolution(bounds), FinestUsefulResolution(filters)});
   const Matrix to_pixels = Matrix::Scaling(resolution, resolution);
   const Rect pixels = WholePixels(to_pixels.Map(bounds)).Inflated(1);
 

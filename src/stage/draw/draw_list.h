@@ -21,7 +21,9 @@ using Source = std::variant<Solid, const PictureData*, Raster>;
 
 // Turns white into the colour.
 inline Tint TintOf(Color color) {
-  const auto channel = [color](int shift) { return static_cast<float>(color >> shift & 0xFF) / 255; };
+  const auto channel = [color](int shift) {
+    return static_cast<float>(color >> shift & 0xFF) / 255;
+  };
   return {channel(16), channel(8), channel(0)};
 }
 

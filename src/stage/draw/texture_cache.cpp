@@ -54,8 +54,8 @@ void TextureCache::Drop(const PictureData& picture) {
 void TextureCache::Trim() {
   std::erase_if(rasters_, [](const auto& entry) { return entry.second.raster.expired(); });
   while (bytes_ > budget_) {
-    const auto stalest =
-        std::ranges::min_element(pictures_, {}, [](const auto& entry) { return entry.second.lastUse; });
+    const auto stalest = std::ranges::min_element(
+        pictures_, {}, [](const auto& entry) { return entry.second.lastUse; });
     if (stalest->second.lastUse == lists_loaded_) return;
     Drop(*stalest->first);
   }

@@ -102,8 +102,7 @@ const TextLayout& TextField::layout() const {
 
 void TextField::Change(const Action& change) {
   const auto anchored = [this] { return widthFollowsText() && auto_size_ != AutoSize::kLeft; };
-  const std::optional<double> width_before =
-      anchored() ? std::optional(Box().width) : std::nullopt;
+  const std::optional<double> width_before = anchored() ? std::optional(Box().width) : std::nullopt;
   change();
   layout_.reset();
   if (!anchored()) return;
