@@ -12,6 +12,7 @@ namespace game {
 
 class SaveLoader;
 class Splash;
+class StartScreen;
 
 // The root of all that the game shows. Joining the display, it starts the game up; it then owns the
 // controllers and runs the main loop.
@@ -28,6 +29,8 @@ class Main : public Container, public Singleton<Main> {
   void RestartGame();
   void RestartGameExcludingSave();
   void CompletedGame();
+  // To the start screen as a new run would show it.
+  void ReturnToStartScreen();
   // Forgets the progress and every garden's saved state.
   void ResetLevels();
 
@@ -47,6 +50,7 @@ class Main : public Container, public Singleton<Main> {
  private:
   struct Controllers;
 
+  // The start-up, in its order.
   void OpenStore();
   void Init();
   void Listen();
@@ -54,12 +58,15 @@ class Main : public Container, public Singleton<Main> {
   void StreamStartUpPackages();
   void Init2();
   void StartGame();
+
   void Update();
   void Restart();
+  StartScreen& OpenStartScreen();
 
   std::unique_ptr<SaveLoader> store_;
   std::unique_ptr<Splash> splash_;
   std::unique_ptr<Controllers> controllers_;
+  Subscription next_frame_;
   Subscriptions listening_;
   double previous_pass_ = 0;
 };

@@ -29,4 +29,7 @@ struct GraphicsController {
   const Ref<Container> fade = Make<Container>();
 };
 
+// Moves and scales a layer so that its design area covers the rectangle, a fit of that area.
+void PlaceOn(Container& layer, const Rect& fit);
+
 }  // namespace game

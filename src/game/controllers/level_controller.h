@@ -7,8 +7,8 @@
 
 #include "game/catalog.h"
 #include "game/tools/singleton.h"
+#include "game/tools/streamer.h"
 #include "game/types.h"
-#include "stage/base/lifetime.h"
 
 namespace game {
 
@@ -18,7 +18,7 @@ inline constexpr std::string_view kKarvel = "karvel";
 
 // Owns the scene in play: a garden or a chapter card. Gardens are addressed by their play position,
 // which counts from 1.
-class LevelController : public Singleton<LevelController>, private stage::Lifetime {
+class LevelController : public Singleton<LevelController> {
  public:
   // The class number of the garden at each play position.
   static constexpr std::array levelOrderBase{1, 2, 3, 4, 9, 5, 6, 7, 8};
@@ -60,7 +60,7 @@ class LevelController : public Singleton<LevelController>, private stage::Lifeti
 
  private:
   std::string GetLevelAssetName(int position, std::string_view type);
-  std::string KeySuffix() const;
+  void Stream(const std::string& name, Action done, Streamer::Failed failed);
   void ReportMissingGarden(const std::string& message);
 
   Subscription arrival_;

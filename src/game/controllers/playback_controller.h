@@ -9,8 +9,6 @@
 
 namespace game {
 
-class LevelFunctions;
-
 // Takes playing clips over from the stage and steps them at a rate of its own, so that they can be
 // slowed, sped up, and held while a popup or the menu is open. See ClipValues for what steers it.
 class PlaybackController : public Singleton<PlaybackController> {
@@ -47,10 +45,9 @@ class PlaybackController : public Singleton<PlaybackController> {
   };
 
   void CheckMcSingle(Clip& mc);
-  void ScanAfterCallback(const LevelFunctions& context);
   void SetTickRate(double per_second);
   void ProceedMCs();
-  void Proceed(Tracked& tracked);
+  void Proceed(Tracked& tracked, Clip& mc);
   Ref<Tracked> Find(const std::string& id) const;
   void Drop(Tracked& tracked);
 

@@ -64,7 +64,8 @@ class SoundController : public Singleton<SoundController> {
     double target = 0;
   };
 
-  void StartMusic(double volume);
+  double MusicGain() const;
+  void MoveMusicTo(double volume, double time);
   void Fade(double from, double to, double time, std::function<void(double)> set);
   void EndFade();
   void FollowScreenFade(double alpha, double time);

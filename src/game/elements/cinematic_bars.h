@@ -14,8 +14,6 @@ class CinematicBars : public Singleton<CinematicBars> {
   void Disappear();
 
  private:
-  void EndSlides();
-
   Ref<Shape> top_;
   Ref<Shape> bottom_;
 };

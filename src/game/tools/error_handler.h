@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <set>
 #include <string>
 
 #include "game/types.h"
@@ -19,12 +20,10 @@ class ErrorHandler {
  private:
   void logError(const stage::UncaughtError& error);
   void log(const std::string& stack_trace) const;
-  bool Apologise();
 
   std::deque<std::string> lastEvents;  // the reactions that ran last, oldest first
-  Weak<Clip> apology_;
-  Weak<DisplayObject> stack_screen_;
-  std::string last_logged_;
+  // Since the last scene was created. An error may well come back on every frame.
+  std::set<std::string> reported_;
   Subscriptions listening_;
 };
 

@@ -39,6 +39,7 @@ double angleDifference(double angle0, double angle1);
 // No rectangle lies in an equal one: right and bottom edges do not belong to it.
 bool rectInRect(const Rect& rectCheck, const Rect& rectContains);
 inline Point CenterOfRect(const Rect& rect) { return rect.center(); }
+inline Rect RectOf(platform::Size size) { return {0, 0, 1.0 * size.width, 1.0 * size.height}; }
 enum class Fit { kShowAll, kNoBorder };
 // Scaled evenly, to lie within the target or to cover it, and centred on it.
 Rect FitRect(const Rect& rect, const Rect& target, Fit fit);

@@ -21,6 +21,7 @@ class SaveLoader : public Singleton<SaveLoader> {
 
   // Where the store's file, the error log, error saves and the debug marker lie. Ends in a slash.
   const std::string& saveFolder() const { return save_folder_; }
+  bool HasDebugMarker() const;
 
   // Undefined when absent. The reference is good until the next write.
   const Value& GetData(std::string_view key) const { return data_.Get(key); }
@@ -39,7 +40,8 @@ class SaveLoader : public Singleton<SaveLoader> {
  private:
   void Load();
   void SetDamagedFileAside();
-  bool TryToWrite();
+  bool TryToWrite(platform::BytesView bytes);
+  bool TryToSave();
 
   std::string save_folder_;
   std::string path_;

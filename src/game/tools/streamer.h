@@ -32,6 +32,7 @@ class Streamer : public Singleton<Streamer> {
   void Prepare(const std::string& name);
   // Prepares it, and frees what was decoded for any other scene.
   void PrepareOnly(const std::string& name);
+  void ReleaseScenes();
 
  private:
   Catalog catalog_;

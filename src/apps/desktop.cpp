@@ -1,0 +1,3 @@
+#include "apps/play.h"
+
+int main() { return Play(game::Shell::kDesktop); }

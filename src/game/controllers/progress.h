@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/types.h"
+
+namespace game {
+
+// Keeps in the store how far the player has come, and in which garden to resume.
+class Progress {
+ public:
+  Progress();
+
+  // In both editions, along with every garden's saved state.
+  void Reset();
+
+ private:
+  Subscriptions listening_;
+};
+
+}  // namespace game
