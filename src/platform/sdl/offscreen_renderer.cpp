@@ -10,6 +10,7 @@ Renderer& OffscreenRenderer::Gpu() {
     // No one reads SDL's events here, so it must not turn Ctrl-C into one.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     gpu_ = std::make_unique<GpuRenderer>(size_, SDL_WINDOW_HIDDEN);
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
   }
   return *gpu_;
 }

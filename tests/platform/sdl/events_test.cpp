@@ -2,6 +2,7 @@
 
 #include "platform/sdl/handles.h"
 #include "platform/sdl/sdl_events.h"
+#include "tests/support/scoped_variable.h"
 
 namespace platform::sdl {
 namespace {
@@ -12,7 +13,8 @@ using testing::VariantWith;
 
 // As for a window of 400 × 300 points on a screen of double density.
 std::vector<Event> Translate(std::vector<SDL_Event> raw) {
-  const Subsystem events(SDL_INIT_EVENTS);
+  const support::ScopedVariable driver("SDL_VIDEODRIVER", "dummy");
+  const Subsystem video(SDL_INIT_VIDEO);
   for (SDL_Event& event : raw) SDL_PushEvent(&event);
   return TakeEvents({800, 600}, 2);
 }

@@ -61,7 +61,7 @@ TEST(Https, NeverConnectsInTheClear) {
 }
 
 TEST(Https, ClosingAbandonsTheRequestsUnderWay) {
-  const TlsServer server({{"/silent", ""}});
+  const TlsServer server(TlsServer::Responses{{"/silent", ""}});
   {
     CurlNetwork network(server.certificateFile());
     for (int i = 0; i < 2; ++i) {
