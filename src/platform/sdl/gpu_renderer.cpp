@@ -3,6 +3,11 @@
 #include <array>
 #include <utility>
 
+#ifdef __SANITIZE_ADDRESS__
+// The OpenGL driver's global tables would count as leaks once it is unloaded, so it stays loaded.
+extern "C" int dlclose(void*) noexcept { return 0; }
+#endif
+
 namespace platform::sdl {
 namespace {
 
