@@ -54,7 +54,7 @@ TEST_F(StageTest, ReportsErrorsAndCarriesOn) {
   EXPECT_EQ(log, Log{"last"});
   ASSERT_EQ(errors.size(), 2u);
   EXPECT_THAT(errors[0].message, HasSubstr("ghost"));
-  EXPECT_THAT(errors[0].stackTrace, HasSubstr("stage::Container::ThrowMissing"));
+  EXPECT_THAT(errors[0].stackTrace, HasSubstr("stage::Stage::RunFrame()"));
   EXPECT_EQ(errors[1].stackTrace, "");
 }
 

@@ -51,6 +51,7 @@ class TextField : public DisplayObject {
 
  protected:
   bool Covers(Point local) const override;
+  bool CanBeTarget() const override { return true; }
 
  private:
   const TextLayout& layout() const;
