@@ -82,12 +82,14 @@ double Reach(std::span<const Filter> filters) {
 
 double FinestUsefulResolution(std::span<const Filter> filters) {
   constexpr double kPixelsToABox = 4;
+  // With fewer pixels than this, edges would be seen to shift.
+  constexpr double kCoarsest = 0.5;
   double finest = std::numeric_limits<double>::infinity();
   for (const Filter& filter : filters) {
     const auto* blur = std::get_if<Blur>(&filter);
     if (blur && blur->width > 0) finest = std::min(finest, kPixelsToABox / blur->width);
   }
-  return finest;
+  return std::max(finest, kCoarsest);
 }
 
 void Apply(const Filter& filter, double resolution, Image& image) {

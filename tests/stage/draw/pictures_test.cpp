@@ -1,0 +1,110 @@
+#include <gmock/gmock.h>
+
+#include "stage/display/clip.h"
+#include "stage/draw/compositor.h"
+#include "stage/draw/texture_cache.h"
+#include "stage/package/library.h"
+#include "tests/stage/draw/drawn_stage.h"
+#include "tests/support/package_builder.h"
+
+namespace stage {
+namespace {
+
+using Pictures = DrawnStage;
+using support::PackageBuilder;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+// The symbol "scene" shows two pictures, one on each half of the window.
+PackageBuilder TwoPictures() {
+  PackageBuilder package;
+  package.Clip("scene",
+               {.children = {{package.Box({0, 0, 100, 100})}, {package.Box({100, 0, 100, 100})}}});
+  return package;
+}
+
+// A white picture of 1024 by 1024 pixels: the lone pixel's data with another size in its header.
+PictureData LargePicture() {
+  PictureData picture = TwoPictures().data.pictures[0];
+  picture.pixels = {1024, 1024};
+  picture.webp.replace(21, 3, "\xff\xc3\xff");
+  return picture;
+}
+
+TEST_F(Pictures, PreparedOnesAreUploadedOnceAndReleasedOnesComeBack) {
+  stage.library().Add("test", TwoPictures().Build());
+  stage.library().Prepare("test");
+  NextFrame();
+  EXPECT_EQ(renderer.uploads, 2);
+  EXPECT_FALSE(stage.compositor().preparing());
+
+  const auto scene = Add<Clip>("scene");
+  EXPECT_EQ(ColorAt(150, 50), kWhite);
+  EXPECT_EQ(renderer.uploads, 2);
+
+  stage.library().Release("test");
+  scene->SetY(1);
+  EXPECT_EQ(ColorAt(150, 50), kWhite);
+  EXPECT_EQ(renderer.uploads, 4);
+}
+
+TEST_F(Pictures, ReleasingCallsOffWhatIsStillOnItsWay) {
+  stage.library().Add("test", TwoPictures().Build());
+  stage.library().Prepare("test");
+  stage.library().Release("test");
+  NextFrame();
+  EXPECT_EQ(renderer.uploads, 0);
+}
+
+TEST_F(Pictures, ARunWithoutARendererPreparesNone) {
+  platform.window().Attach(nullptr);
+  stage.library().Add("test", TwoPictures().Build());
+  stage.library().Prepare("test");
+  EXPECT_EQ(platform.workers().pending(), 0u);
+}
+
+TEST_F(Pictures, LargeOnesAreDecodedAFewAheadAndUploadedOneAFrame) {
+  const std::vector pictures(12, LargePicture());
+  stage.compositor().Prepare(pictures);
+  EXPECT_LT(platform.workers().pending(), pictures.size());
+  for (int frame = 1; frame <= 12; ++frame) {
+    NextFrame();
+    EXPECT_EQ(renderer.uploads, frame);
+  }
+  EXPECT_FALSE(stage.compositor().preparing());
+}
+
+TEST_F(Pictures, ADamagedOneIsNamedOnceAndTheRestIsDrawn) {
+  PackageBuilder package = TwoPictures();
+  package.data.pictures[0].name = "garden#shed";
+  package.data.pictures[0].webp.resize(24);
+  stage.library().Add("test", package.Build());
+  stage.library().Prepare("test");
+  Add<Clip>("scene");
+  EXPECT_THAT([&] { NextFrame(); }, ThrowsMessage<Error>(HasSubstr("garden#shed")));
+  EXPECT_EQ(ColorAt(50, 50), kBlack);
+  EXPECT_EQ(ColorAt(150, 50), kWhite);
+}
+
+TEST_F(Pictures, OneThatIsLargerThanItsPackageSaysIsRefused) {
+  PictureData picture = LargePicture();
+  picture.pixels = {1, 1};
+  EXPECT_THROW(TextureCache(renderer, 0).Load({step::Draw{&picture}}), Error);
+}
+
+TEST_F(Pictures, OverBudgetTheStalestGoButNeverThoseOnShow) {
+  const std::vector pictures(3, TwoPictures().data.pictures[0]);
+  const auto draw = [&](int index) { return step::Draw{&pictures[index]}; };
+  TextureCache cache(renderer, 2 * sizeof(Color));
+  for (const int index : {0, 1, 0, 2}) cache.Load({draw(index)});
+  cache.Trim();
+  EXPECT_TRUE(cache.Has(pictures[0]));
+  EXPECT_FALSE(cache.Has(pictures[1]));
+
+  cache.Load({draw(0), draw(1), draw(2)});
+  cache.Trim();
+  for (const PictureData& picture : pictures) EXPECT_TRUE(cache.Has(picture));
+}
+
+}  // namespace
+}  // namespace stage
