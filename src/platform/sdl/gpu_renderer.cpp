@@ -6,6 +6,8 @@
 #ifdef __SANITIZE_ADDRESS__
 // The OpenGL driver's global tables would count as leaks once it is unloaded, so it stays loaded.
 extern "C" int dlclose(void*) noexcept { return 0; }
+// SDL starts D-Bus along with the display, and D-Bus does not free all when there is no bus.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1"; }
 #endif
 
 namespace platform::sdl {
