@@ -4,10 +4,12 @@ namespace game {
 
 // Each is defined beside the scene or the clips of its package.
 PackageCode IntroCode();
+PackageCode Level1Code();
 
 Catalog ShippedCatalog() {
   Catalog catalog;
   catalog.push_back(IntroCode());
+  catalog.push_back(Level1Code());
   return catalog;
 }
 
