@@ -92,19 +92,22 @@ void DrawContext::DrawFiltered(const DisplayObject& object) {
   const std::vector<Filter>& filters = object.filters();
   if (filters.empty()) return object.Draw(*this);
 
-  const Rect bounds = object.LocalBounds().Inflated(Reach(filters));
-  if (!to_frame_.Map(bounds).Intersects(view_)) return;
+  const double reach = Reach(filters);
+  const Rect bounds = object.LocalBounds().Inflated(reach);
   const double resolution =
       std::min({ResolutionFor(scale()), FinestResolution(bounds), FinestUsefulResolution(filters)});
   const Matrix to_pixels = Matrix::Scaling(resolution, resolution);
-  const Rect pixels = WholePixels(to_pixels.Map(bounds)).Inflated(1);
 
-  Flattener::Order order{.size = SizeOf(pixels), .filters = filters, .resolution = resolution};
-  DrawContext alone(order.list, *flattener_, Matrix::Translation(pixels.topLeft() * -1) * to_pixels,
-                    {0, 0, pixels.width, pixels.height});
-  object.Draw(alone);
-  if (order.list.empty()) return;
-  DrawRaster(flattener_->Flatten(&object, std::move(order)), to_pixels.Inverse().Map(pixels));
+  // Its bounds do not tell what it covers: children may be hidden, and text may overhang its box.
+  constexpr double kMostOverhang = 1024;
+  const Rect room = to_pixels.Map(bounds).Inflated(kMostOverhang);
+  const Rect covered = Extent(ListOf(object, to_pixels, room)).Intersection(room);
+  const Rect pixels = WholePixels(covered.Inflated(reach * resolution + 1));
+  const Rect area = to_pixels.Inverse().Map(pixels);
+  if (covered.empty() || !to_frame_.Map(area).Intersects(view_)) return;
+  DrawRaster(flattener_->Flatten(&object, {ListWithin(object, to_pixels, pixels), SizeOf(pixels),
+                                           filters, resolution}),
+             area);
 }
 
 void DrawContext::DrawMasked(const DisplayObject& object) {
@@ -112,9 +115,7 @@ void DrawContext::DrawMasked(const DisplayObject& object) {
   const Matrix mask_to_frame = to_frame_ * object.ToStage().Inverse() * mask.ToStage();
   const Content content = [&object](DrawContext& inside) { inside.DrawFiltered(object); };
 
-  DrawList shape;
-  DrawContext in_frame(shape, *flattener_, mask_to_frame, view_);
-  mask.Draw(in_frame);
+  const DrawList shape = ListOf(mask, mask_to_frame, view_);
   if (shape.empty()) return;
   if (shape.size() == 1) {
     const auto& quad = std::get<step::Draw>(shape.front());
@@ -124,12 +125,22 @@ void DrawContext::DrawMasked(const DisplayObject& object) {
   // A renderer masks with one texture, so a mask of several pieces is flattened first.
   const Rect pixels = WholePixels(Extent(shape).Intersection(view_));
   if (pixels.empty()) return;
-  Flattener::Order order{.size = SizeOf(pixels)};
-  DrawContext alone(order.list, *flattener_,
-                    Matrix::Translation(pixels.topLeft() * -1) * mask_to_frame,
-                    {0, 0, pixels.width, pixels.height});
-  mask.Draw(alone);
-  CutBy(flattener_->Flatten(&mask, std::move(order)), Onto(pixels), MaskMode::kInside, content);
+  CutBy(flattener_->Flatten(&mask, {ListWithin(mask, mask_to_frame, pixels), SizeOf(pixels)}),
+        Onto(pixels), MaskMode::kInside, content);
+}
+
+DrawList DrawContext::ListOf(const DisplayObject& object, const Matrix& to_pixels,
+                             const Rect& view) const {
+  DrawList list;
+  DrawContext alone(list, *flattener_, to_pixels, view);
+  object.Draw(alone);
+  return list;
+}
+
+DrawList DrawContext::ListWithin(const DisplayObject& object, const Matrix& to_pixels,
+                                 const Rect& pixels) const {
+  return ListOf(object, Matrix::Translation(pixels.topLeft() * -1) * to_pixels,
+                {0, 0, pixels.width, pixels.height});
 }
 
 void DrawContext::Add(Source source, const Matrix& placement, Tint tint) {

@@ -42,6 +42,10 @@ class DrawContext {
  private:
   void DrawFiltered(const DisplayObject& object);
   void DrawMasked(const DisplayObject& object);
+  // What the object draws by itself; the second with the corner of `pixels` as its origin.
+  DrawList ListOf(const DisplayObject& object, const Matrix& to_pixels, const Rect& view) const;
+  DrawList ListWithin(const DisplayObject& object, const Matrix& to_pixels,
+                      const Rect& pixels) const;
   void Add(Source source, const Matrix& placement, Tint tint);
   void CutBy(Source shape, const Matrix& placement, platform::MaskMode mode,
              const Content& content);

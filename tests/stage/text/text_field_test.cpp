@@ -108,6 +108,15 @@ TEST_F(Text, InkBoundsAreWhatIsDrawnAndThicknessWidensIt) {
   }
 }
 
+TEST_F(Text, AFilterKeepsWhatOverhangsTheBox) {
+  const auto field = Field("a rather long cat");
+  field->SetWidth(20);
+  field->SetFilters({Glow{}});
+  Image image({300, 50});
+  DrawInto(image, *field);
+  EXPECT_GT(InkedBounds(image).right(), field->InkBounds().right());
+}
+
 TEST_F(Text, AMissingCharacterComesFromAnotherRegisteredFont) {
   EXPECT_FALSE(stage.fonts().HasGlyph("latin", U'고'));
   EXPECT_EQ(Field("고", {}, {.font = "latin"})->InkBounds(),
