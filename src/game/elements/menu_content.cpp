@@ -13,7 +13,7 @@ MenuContent::MenuContent() : Singleton(this) {
   LanguageClass::me->changeLanguageByShort(language);
   bus().ChangedLanguage.Execute(language);
   listening_ += bus().preCreatedLevel.Register(
-      [](LevelFunctions& scene) { scene.PlaySoundOnEvent("Kitten_miauw", {"kittenmauw"}); });
+      [](LevelFunctions& scene) { scene.PlaySoundOnEvent("Kitten_miauw", "kittenmauw"_sound); });
 }
 
 std::string MenuContent::GetSecretString() const {
