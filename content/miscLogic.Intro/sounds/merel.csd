@@ -1,11 +1,19 @@
 ; A blackbird on a roof at daybreak: fluted phrases, each with a twitter at its end.
+; Far off, the carillon of the church plays Zeph's theme.
 ; bake: loop
 <CsoundSynthesizer>
 <CsInstruments>
 #include "room.orc"
 #include "voices.orc"
 #include "elements.orc"
+#include "things.orc"
 giTail = 0
+giEcho = 0.35
+
+; Takes its pitch as octave.semitone.
+instr Carillon
+  schedule "Bell", 0, p3, 0.3, cpspch(p4 + 1)
+endin
 </CsInstruments>
 <CsScore>
 i "Wind" 0 34 0.035 330 0.01
@@ -36,5 +44,55 @@ i "Wind" 0 34 0.035 330 0.01
   i "Whistle" 14.05 0.3 0.28 5200 7000 5800 40 0.12 0
   i "Whistle" 15.4 0.6 0.1 4200 3800 4400 11 0.14 0
 }
+b 1
+; the tune
+i "Carillon" 0 3.5 8.02
+i "Carillon" 1 3.5 8.07
+i "Carillon" 2 3.5 8.11
+i "Carillon" 3 3.5 8.09
+i "Carillon" 3.5 3.5 8.07
+i "Carillon" 4 3.5 8.04
+i "Carillon" 5 3.5 8.07
+i "Carillon" 6 3.5 9.00
+i "Carillon" 8 3.5 8.11
+i "Carillon" 9 3.5 9.02
+i "Carillon" 10 3.5 8.11
+i "Carillon" 10.5 3.5 8.09
+i "Carillon" 11 3.5 8.07
+i "Carillon" 12 3.5 8.09
+i "Carillon" 13 3.5 8.02
+i "Carillon" 16 3.5 8.02
+i "Carillon" 17 3.5 8.07
+i "Carillon" 18 3.5 8.11
+i "Carillon" 19 3.5 8.09
+i "Carillon" 19.5 3.5 8.07
+i "Carillon" 20 3.5 8.04
+i "Carillon" 21 3.5 8.07
+i "Carillon" 22 3.5 9.04
+i "Carillon" 24 3.5 9.02
+i "Carillon" 25 3.5 8.11
+i "Carillon" 25.5 3.5 8.07
+i "Carillon" 26 3.5 8.09
+i "Carillon" 27 3.5 8.06
+i "Carillon" 28 3.5 8.07
+; its harmony
+i "Carillon" 0 4.5 6.07
+i "Carillon" . . 7.11
+i "Carillon" 4 4.5 7.00
+i "Carillon" . . 7.07
+i "Carillon" 8 4.5 6.11
+i "Carillon" . . 7.07
+i "Carillon" 12 4.5 7.02
+i "Carillon" . . 7.06
+i "Carillon" 16 4.5 6.07
+i "Carillon" . . 7.11
+i "Carillon" 20 4.5 7.00
+i "Carillon" . . 7.07
+i "Carillon" 24 4.5 7.02
+i "Carillon" . . 7.11
+i "Carillon" 26 4.5 7.02
+i "Carillon" . . 8.00
+i "Carillon" 28 4.5 6.07
+i "Carillon" . . 7.11
 </CsScore>
 </CsoundSynthesizer>
