@@ -48,6 +48,12 @@ const SvgFile* Drawings::Open(const std::string& name, const std::filesystem::pa
   return file.get();
 }
 
+std::vector<std::filesystem::path> Drawings::FilesOpened() const {
+  std::vector<std::filesystem::path> paths;
+  for (const auto& [path, file] : files_) paths.push_back(path);
+  return paths;
+}
+
 bool NamesPicture(const Node& reference) { return reference.Text().find('#') != std::string::npos; }
 
 }  // namespace content

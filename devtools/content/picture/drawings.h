@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "devtools/content/picture/drawing.h"
 
@@ -25,6 +26,7 @@ class Drawings {
 
   // Null when there is no such file.
   const SvgFile* Open(const std::string& name, const std::filesystem::path& named_in);
+  std::vector<std::filesystem::path> FilesOpened() const;
 
  private:
   const Drawing* Find(const std::string& file, const std::string& id, const Node& named_by);

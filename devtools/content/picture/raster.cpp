@@ -4,8 +4,8 @@
 
 #include <sstream>
 
-#include "devtools/content/canvas.h"
 #include "devtools/content/source/node.h"
+#include "stage/draw/canvas.h"
 #include "stage/draw/snapshot.h"
 
 namespace content {
@@ -33,13 +33,15 @@ Raster Render(const Drawing& drawing, const Rect& area, double density) {
   const std::string svg = Document(drawing.markup, raster.Area());
   const RsvgRectangle viewport{0, 0, 1.0 * raster.image.size.width, 1.0 * raster.image.size.height};
 
+  stage::Canvas canvas(std::move(raster.image));
   GError* error = nullptr;
   const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle(
       rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error),
       g_object_unref);
-  if (handle) rsvg_handle_render_document(handle.get(), CanvasOn(raster.image).get(), &viewport, &error);
+  if (handle) rsvg_handle_render_document(handle.get(), canvas.cairo(), &viewport, &error);
   const std::unique_ptr<GError, decltype(&g_error_free)> failure(error, g_error_free);
   if (failure) FailAt(drawing.name, 0, std::string("cannot be drawn: ") + failure->message);
+  raster.image = std::move(canvas).TakeImage();
   return raster;
 }
 

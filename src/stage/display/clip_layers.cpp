@@ -95,6 +95,8 @@ void Clip::Place(DisplayObject& child, const Span& span) const {
   if (!child.faded_by_code_) child.alpha_ = placement.tint.alpha;
   if (std::holds_alternative<GraphicSymbol>(symbol_->Sibling(span.symbol).data().body)) {
     static_cast<Graphic&>(child).page_ = placement.page;
+  } else if (auto* const held = placement.page > 0 ? dynamic_cast<Clip*>(&child) : nullptr) {
+    held->StopAt(placement.page);
   }
   NoteChange();
 }

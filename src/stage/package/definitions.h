@@ -68,7 +68,8 @@ struct Cutout {
 struct Placement {
   Transform transform;
   Tint tint;
-  int page = 0;  // of a graphic
+  // Of a graphic. For a clip it is the frame on which the timeline holds it; 0 leaves it to itself.
+  int page = 0;
 
   bool operator==(const Placement&) const = default;
 };

@@ -1,0 +1,119 @@
+#include "devtools/content/text/translations.h"
+
+#include <map>
+#include <pugixml.hpp>
+#include <sstream>
+
+#include "devtools/content/files.h"
+#include "devtools/content/problems.h"
+#include "devtools/content/source/node.h"
+#include "devtools/content/text/fonts.h"
+#include "stage/text/characters.h"
+#include "stage/text/fonts.h"
+
+namespace content {
+namespace {
+
+constexpr std::string_view kLatin = "Mali Regular";
+constexpr std::string_view kCyrillic = "Balsamiq Sans Regular";
+constexpr std::string_view kChinese = "Aura光榮日 ";
+
+constexpr Language kLanguages[] = {
+    {"en", "English", kLatin},
+    {"fr", "French", kLatin},
+    {"de", "German", kLatin},
+    {"es", "Spanish", kLatin},
+    {"pt", "Portuguese", kLatin},
+    {"it", "Italian", kLatin},
+    {"nl", "Dutch", kLatin},
+    {"pl", "Polish", kLatin},
+    {"ro", "Romanian", kLatin},
+    {"da", "Danish", kLatin},
+    {"cs", "Czech", kLatin},
+    {"sv", "Swedish", kLatin},
+    {"tr", "Turkish", kLatin},
+    {"vi", "Vietnamese", kLatin},
+    {"fi", "Finnish", kLatin},
+    {"uk", "Ukrainian", kCyrillic},
+    {"ru", "Russian", kCyrillic},
+    {"zh-CN", "SimChinese", kChinese},
+    {"zh-TW", "TradChinese", kChinese},
+    {"ja", "Japanese", "コーポレート・ロゴＭ"},
+    {"ko", "Korean", "타이포_도담체 M"},
+};
+
+void CheckGlyphs(const Node& text, const Language& language, const stage::Fonts& fonts) {
+  const std::string font(language.font);
+  if (!fonts.Has(font)) throw stage::Error("no fonts.yaml has a font named \"" + font + "\"");
+  for (const stage::Character& character : stage::Analyse(text.Text(), text.key())) {
+    if (character.isLineBreak() || fonts.HasGlyph(font, character.code)) continue;
+    std::ostringstream message;
+    message << "the font of `" << language.code << "` lacks the character U+" << std::uppercase
+            << std::hex << static_cast<std::uint32_t>(character.code) << "; use another";
+    text.Fail(message.str());
+  }
+}
+
+void CheckLanguages(const Node& entry) {
+  for (const Node& text : entry.Entries()) {
+    if (std::ranges::count(kLanguages, text.key(), &Language::code) == 0) {
+      text.Fail("`" + text.key() + "` is not the code of a language (quote a text with a comma)");
+    }
+  }
+  std::vector<std::string_view> missing;
+  for (const Language& language : kLanguages) {
+    if (!entry.Find(language.code)) missing.push_back(language.code);
+  }
+  if (!missing.empty()) entry.Fail("`" + entry.key() + "` lacks a text in " + Listed(missing));
+}
+
+std::map<std::string, Node> ReadEntries(const std::filesystem::path& root, Problems& problems) {
+  std::map<std::string, Node> entries;
+  for (const std::filesystem::path& file : FilesBelow(root, "/texts.yaml")) {
+    problems.Try([&] {
+      const Node document = Node::Load(file);
+      for (const Node& entry : document.Entries()) {
+        const auto [first, is_new] = entries.emplace(entry.key(), entry);
+        if (is_new) continue;
+        problems.Add(entry.Place() + ": `" + entry.key() + "` is already given at " +
+                     first->second.Place());
+      }
+    });
+  }
+  return entries;
+}
+
+}  // namespace
+
+std::span<const Language> Languages() { return kLanguages; }
+
+std::string BakeTranslations(const Workshop& workshop) {
+  const std::vector<stage::FontData> font_files = ReadFonts(workshop.root, workshop);
+  stage::Fonts fonts;
+  for (const stage::FontData& font : font_files) fonts.Register(font);
+
+  Problems problems;
+  pugi::xml_document document;
+  pugi::xml_node declaration = document.append_child(pugi::node_declaration);
+  declaration.append_attribute("version") = "1.0";
+  declaration.append_attribute("encoding") = "UTF-8";
+  pugi::xml_node table = document.append_child("language");
+  for (const auto& named : ReadEntries(workshop.root, problems)) {
+    problems.Try([&, &entry = named.second] {
+      CheckLanguages(entry);
+      pugi::xml_node translation = table.append_child("TRANSLATION");
+      translation.append_attribute("name") = entry.key().c_str();
+      for (const Language& language : kLanguages) {
+        const Node& text = entry.Get(language.code);
+        problems.Try([&] { CheckGlyphs(text, language, fonts); });
+        translation.append_child(std::string(language.element).c_str()).text() = text.Text().c_str();
+      }
+    });
+  }
+  problems.ThrowIfAny();
+  std::ostringstream xml;
+  document.save(xml, "  ");
+  return std::move(xml).str();
+}
+
+}  // namespace content
