@@ -16,9 +16,7 @@ struct PromptOptions {
 // What this game adds to a scripted scene: secrets, prompts, messages and camera requests.
 class CustomFunctions : public LevelFunctions {
  public:
-  CustomFunctions();
-  explicit CustomFunctions(std::string_view symbol);
-  ~CustomFunctions() override;
+  using LevelFunctions::LevelFunctions;
 
   // Shown on the scene in play. A text that is no translation key shows as it is.
   static void showMessage(std::string message, Action onCloseCallback = {});
@@ -42,7 +40,6 @@ class CustomFunctions : public LevelFunctions {
   void stopSneeuw();
 
   void Update() override;
-  void Remove() override;
 };
 
 }  // namespace game

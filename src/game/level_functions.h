@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,7 @@ namespace game {
 class TextBubble;
 class Textbox;
 class TextboxButton;
+struct SceneParts;
 struct SceneTimer;
 
 using ClickReaction = Fitted<void(DisplayObject& button)>;
@@ -58,6 +60,8 @@ class LevelFunctions : public Clip {
   virtual void CompletedLevel();
   virtual void Remove();
   void Skip() { CompletedLevel(); }
+  // Whether it is the level controller's scene: a garden or a chapter card.
+  bool IsInPlay() const;
   // An override lists the base's fields first.
   virtual void ListSavedFields(SavedFields& field);
 
@@ -117,7 +121,7 @@ class LevelFunctions : public Clip {
 
   // Timers. Null when a replay left the timer unarmed.
   Ref<SceneTimer> OnSecondsPassed(double seconds, Action reaction);
-  // Neither announced nor saved.
+  // Fires once too, but is neither announced nor saved.
   Ref<SceneTimer> AddTimer(double seconds, Action action);
   Ref<SceneTimer> GetLastTimer() const;
   void RemoveTimer(int i = -1);
@@ -186,6 +190,15 @@ class LevelFunctions : public Clip {
   void ShowHints();
   void ClearHints();
 
+  // What a player could do now. Whether the pointer can get there is another matter.
+  std::vector<Ref<DisplayObject>> ArmedHotspots() const;
+  bool WouldTakeTap(DisplayObject& button) const;
+  std::vector<Ref<Clip>> DraggableItems() const;
+  bool PressWouldClosePopup(Point position) const;
+
+  // For the engine and the saving. Scripts have no need of it.
+  SceneParts& parts() const { return *parts_; }
+
   // Saved with a garden, as are the scene's own clip values.
   bool listenToEvents = true;
   bool shinesEnabled = false;
@@ -193,8 +206,8 @@ class LevelFunctions : public Clip {
   int stepNum = 0;
   int clicksOnNonHintTarget = 0;
   int OnSecondsPassedFiredThisEvent = 0;
-  double scaleOffsetButtonDef = 0.1;
-  double scaleOffsetButton = 0.1;
+  double scaleOffsetButtonDef = DefaultButtonOffset();
+  double scaleOffsetButton = scaleOffsetButtonDef;
   bool preventExecuteCallback = false;
   int frame = 0;
   bool pauseBehindPopup = true;
@@ -203,6 +216,13 @@ class LevelFunctions : public Clip {
  protected:
   void OnAddedToStage() override;
   void OnRemovedFromStage() override;
+
+ private:
+  static double DefaultButtonOffset();
+
+  std::unique_ptr<SceneParts> parts_;
+  bool joined_ = false;
+  Subscription menu_toggles_;
 };
 
 }  // namespace game

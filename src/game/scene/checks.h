@@ -9,6 +9,9 @@ namespace game {
 // Whether a hotspot is active now. One that reads a child absent from the present frame is false.
 using ActiveCheck = Fitted<bool(DisplayObject& button)>;
 
+// No check at all passes too.
+bool Passes(const ActiveCheck& check, DisplayObject& button);
+
 inline ActiveCheck AtFrame(Child<Clip> clip, int frame) {
   return [clip, frame] { return clip && clip->currentFrame() == frame; };
 }

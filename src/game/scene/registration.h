@@ -19,6 +19,8 @@ enum class ReactionType {
 
 // "onClick", "onEvent", ...: as saves and the error report spell it.
 std::string_view NameOf(ReactionType type);
+// Throws an Error when there is no such type.
+ReactionType ReactionTypeNamed(std::string_view name);
 
 // Whether a reaction is disarmed after its first run.
 enum Repeat { kOnce, kPermanent, kStays = kPermanent };
