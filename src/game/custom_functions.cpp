@@ -39,7 +39,9 @@ void CustomFunctions::ShowTutorialScreen() {
   if (!SaveLoader::me->GetFlag("shownTutorial")) AddChild(Make<TutorialScreen>());
 }
 
-void CustomFunctions::RequestCamera(std::string_view name) { bus().MobileEvent.Execute(name, this); }
+void CustomFunctions::RequestCamera(std::string_view name) {
+  bus().MobileEvent.Execute(name, this);
+}
 void CustomFunctions::FollowObject(Clip& mc, double zoom) { bus().FollowObject.Execute(mc, zoom); }
 void CustomFunctions::UnfollowObject() { bus().UnfollowObject.Execute(); }
 void CustomFunctions::ResetZoom() { bus().ResetZoom.Execute(); }

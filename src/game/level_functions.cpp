@@ -35,6 +35,8 @@ LevelFunctions::~LevelFunctions() {
 
 double LevelFunctions::DefaultButtonOffset() { return settings().MOBILE ? 0.23 : 0.1; }
 
+Bubbles& LevelFunctions::bubbles() const { return parts_->bubbles; }
+
 bool LevelFunctions::IsInPlay() const { return LevelController::me->currentLevel.get() == this; }
 
 void LevelFunctions::OnAddedToStage() {

@@ -22,6 +22,7 @@
 
 namespace game {
 
+class Bubbles;
 class TextBubble;
 class Textbox;
 class TextboxButton;
@@ -219,6 +220,7 @@ class LevelFunctions : public Clip {
 
  private:
   static double DefaultButtonOffset();
+  Bubbles& bubbles() const;
 
   std::unique_ptr<SceneParts> parts_;
   bool joined_ = false;

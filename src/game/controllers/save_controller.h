@@ -61,9 +61,17 @@ class SaveController : public Singleton<SaveController> {
   stage::Signal<const RestoreNotice&> restored;
 
  private:
+  void Listen();
+  static bool AwaitsRestore(const LevelFunctions& scene);
+  static void Queue(LevelFunctions& level, bool asked_by_restore);
+  void LoadGame(const std::string& name);
+  void StartAfresh(const std::string& reason);
+  void ReportLeftovers(LevelFunctions& garden);
+
   std::unique_ptr<Recorder> recorder_;
-  std::string loadAddon_;
-  Subscriptions listeners_;
+  std::string loadAddon_;  // follows the names of slots during a debug restore
+  bool askedByRestore_ = false;
+  Subscriptions listening_;
 };
 
 }  // namespace game

@@ -38,8 +38,8 @@ void AnimationWaits::OnReachedEnd(FrameRef start, Clip& mc, Fitted<void(Clip&)> 
 void AnimationWaits::Install(const FrameRef& start, Clip& mc, const Ref<Reaction>& reaction) {
   const Ending ending = ProbeEnding(start, mc);
   DropWaitsDisplacedBy(mc, ending.endFrame);
-  const Weak<Wait> wait =
-      waits_.emplace_back(std::make_shared<Wait>(Wait{stage::RefTo(mc), ending.endFrame, reaction}));
+  const Weak<Wait> wait = waits_.emplace_back(
+      std::make_shared<Wait>(Wait{stage::RefTo(mc), ending.endFrame, reaction}));
   mc.SetFrameScript(ending.endFrame, [this, scene = scene_.Watch(), wait, ending](Clip& clip) {
     if (scene.expired() || !scene_.listenToEvents) return;
     if (const auto armed = wait.lock()) Fire(armed);

@@ -52,7 +52,8 @@ void Clicks::OnClick(DisplayObject& button, Fitted<void(DisplayObject&)> callbac
 
 void Clicks::Arm(DisplayObject& button, const Ref<Reaction>& reaction, const Options& options) {
   if (const auto replaced = Find(button)) Disarm(replaced);
-  const auto hotspot = std::make_shared<Hotspot>(Hotspot{button.weak_from_this(), reaction, options});
+  const auto hotspot =
+      std::make_shared<Hotspot>(Hotspot{button.weak_from_this(), reaction, options});
   SetClickable(button, true);
   button.Show();
   if (settings().SHINES_ENABLED && !MenuController::me->IsActive() &&

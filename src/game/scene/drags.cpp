@@ -130,7 +130,8 @@ std::vector<Ref<Clip>> Drags::DraggableItems() const {
 }
 
 bool Drags::HasDragToTarget() const {
-  return std::ranges::any_of(drags_, [](const Ref<Drag>& drag) { return drag->toTarget != nullptr; });
+  return std::ranges::any_of(drags_,
+                             [](const Ref<Drag>& drag) { return drag->toTarget != nullptr; });
 }
 
 }  // namespace game

@@ -163,7 +163,8 @@ void PopupFrame::ZoomOut() {
   tweens().To(*shade_, kShadeSeconds, {.alpha = 0}, {.delay = delay});
 
   stage::TweenGoal gone{.alpha = 0};
-  if (!popup_->noTweenDown) gone = {.x = popup_->originX, .y = popup_->originY, .scale = 0, .alpha = 0};
+  if (!popup_->noTweenDown)
+    gone = {.x = popup_->originX, .y = popup_->originY, .scale = 0, .alpha = 0};
   Clip& holder = *holder_;
   tweens().To(holder, kShrinkSeconds, gone,
               {.delay = delay, .onComplete = [&holder] { holder.RemoveFromParent(); }});

@@ -65,7 +65,8 @@ class Question {
     const auto close = [&scene = scene_, asked = &prompt] {
       if (scene.GetTopPopup() == asked) scene.ClosePopup();
     };
-    scene_.OnClickButton(no, [this, close] { scene_.OnSecondsPassed(0.05, close); }, kPermanent);
+    scene_.OnClickButton(
+        no, [this, close] { scene_.OnSecondsPassed(0.05, close); }, kPermanent);
     ValuesOf(no).ClickSound.reset();
   }
 
@@ -80,12 +81,13 @@ class Question {
 void ArmPrompt(LevelFunctions& scene, Clip& button, PopupReaction on_yes, PromptOptions options) {
   const ActiveCheck check = options.isActiveCheck;
   const auto question = std::make_shared<Question>(scene, std::move(on_yes), std::move(options));
-  scene.OpenPopupOnClickButton(button, "PopupResetPrompt",
-                               {.onOpen = [question](Popup& prompt) { question->Ask(prompt); },
-                                .onClose = [question](Popup& prompt) { question->Conclude(prompt); },
-                                .isActiveCheck = check,
-                                .drawOutline = false,
-                                .fromMouse = false});
+  scene.OpenPopupOnClickButton(
+      button, "PopupResetPrompt",
+      {.onOpen = [question](Popup& prompt) { question->Ask(prompt); },
+       .onClose = [question](Popup& prompt) { question->Conclude(prompt); },
+       .isActiveCheck = check,
+       .drawOutline = false,
+       .fromMouse = false});
 }
 
 }  // namespace game

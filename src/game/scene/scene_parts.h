@@ -2,6 +2,7 @@
 
 #include "game/level_functions.h"
 #include "game/scene/animation_waits.h"
+#include "game/scene/bubbles.h"
 #include "game/scene/callback_queue.h"
 #include "game/scene/clicks.h"
 #include "game/scene/drags.h"
@@ -30,6 +31,7 @@ struct SceneParts {
   SceneTimers timers{scene, registrar};
   CallbackQueue queue{scene};
   Popups popups{scene, clicks};
+  Bubbles bubbles{scene};
   Secrets secrets{scene};
   Snowfall snowfall{scene};
 };

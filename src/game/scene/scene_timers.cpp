@@ -81,7 +81,8 @@ void SceneTimers::RemoveTimers() {
 }
 
 void SceneTimers::UpdateTimers() {
-  // Newest first. Timers armed meanwhile wait for the next update; removed ones have nothing to run.
+  // Newest first. Timers armed meanwhile wait for the next update; removed ones have nothing to
+  // run.
   for (const Ref<Entry>& timer : std::vector(timers_.rbegin(), timers_.rend())) {
     if (Advance(*timer)) Fire(*timer);
   }

@@ -6,7 +6,7 @@
 #include "game/controllers/playback_controller.h"
 #include "game/controllers/sound_controller.h"
 #include "game/elements/menu_content.h"
-#include "game/elements/textbox.h"
+#include "game/elements/textbox_button.h"
 #include "game/scene/popup_frame.h"
 #include "game/settings.h"
 #include "game/tools/callback_event.h"
@@ -52,7 +52,8 @@ Popup& Secrets::Open(const PopupClass& picture, Action on_close) {
   Found();
   const bool all_found = MenuContent::me->FoundAllAchievements();
   // Higher than other popups, to leave room below it.
-  PopupFrame::MoveHolder(popup, PopupFrame::CenteredPlaceOf(popup) - Point{0, all_found ? 60. : 50.});
+  PopupFrame::MoveHolder(popup,
+                         PopupFrame::CenteredPlaceOf(popup) - Point{0, all_found ? 60. : 50.});
   if (all_found) {
     AddPrizeOffer(popup, popup.LocalBounds());
   } else {

@@ -22,7 +22,8 @@ Shine::Shine(stage::Stage& stage) : Clip(stage), glow_(stage.Make<Clip>("ShineIn
   glow_->SetScale(0);
   AddChild(glow_);
   PulseAfter(stage.platform().random().Next() * kPauseSeconds);
-  turning_ = stage.OnEnterFrame([this] { glow_->SetRotation(glow_->rotation() + kDegreesPerFrame); });
+  turning_ =
+      stage.OnEnterFrame([this] { glow_->SetRotation(glow_->rotation() + kDegreesPerFrame); });
 }
 
 Ref<Shine> Shine::At(Point position) {

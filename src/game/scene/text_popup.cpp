@@ -65,7 +65,7 @@ void ShowText(Popup& popup, const std::string& key) {
   popup.closeOnClickAnywhere = true;
   popup.closeButton->Hide();
   TextField& field = popup.Get<TextField>("textfield");
-  TextfieldHandler::me->SetTextfieldTranslation(field, key);
+  TextfieldHandler::SetTextfieldTranslation(field, key);
   FitToText(field);
 
   const auto refitting = std::make_shared<Subscription>(

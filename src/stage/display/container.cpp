@@ -104,8 +104,8 @@ void Container::ThrowMissing(std::string_view path) const {
   if (const auto* const clip = dynamic_cast<const Clip*>(this); clip && clip->symbol()) {
     owner += " (" + clip->className() + ", frame " + std::to_string(clip->currentFrame()) + ")";
   }
-  throw Error(FindByPath(path) ? "The child " + quoted + " of " + owner + " is of another kind"
-                               : owner + " has no child " + quoted);
+  if (!FindByPath(path)) throw MissingChild(owner + " has no child " + quoted);
+  throw Error("The child " + quoted + " of " + owner + " is of another kind");
 }
 
 void Container::SetTakesPointer(bool takes) {

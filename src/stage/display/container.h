@@ -10,6 +10,11 @@ namespace stage {
 
 class Clip;
 
+// Thrown for a child that is not there, as when the present frame does not show it.
+struct MissingChild : Error {
+  using Error::Error;
+};
+
 // An object with children, the first one lowest.
 class Container : public DisplayObject {
  public:
@@ -46,7 +51,7 @@ class Container : public DisplayObject {
   // When false, a hit on any descendant counts as a hit on the container.
   bool mouseChildren = true;
   // Lets the pointer through the container and all in it, or stops doing so.
-  void SetTakesPointer(bool takes) ;
+  void SetTakesPointer(bool takes);
 
   Rect LocalBounds() const override;
   void Draw(DrawContext& context) const override;
