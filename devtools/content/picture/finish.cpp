@@ -10,10 +10,10 @@ using stage::Rect;
 
 constexpr double kWobble = 1.05;         // units
 constexpr double kFullWobbleSize = 150;  // smaller pictures waver less
-constexpr float kMottle = 0.17f;
-constexpr float kTooth = 0.075f;
+constexpr float kMottle = 0.3f;
+constexpr float kTooth = 0.13f;
 // Pale colours take up almost no pigment; this keeps a trace of the paper in them.
-constexpr float kPaleShare = 0.05f;
+constexpr float kPaleShare = 0.06f;
 
 // The sides along which a picture is cut off straight, as a backdrop is.
 struct CutSides {

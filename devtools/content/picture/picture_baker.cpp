@@ -9,7 +9,7 @@
 namespace content {
 namespace {
 
-constexpr Cache::Recipe kRecipe{"pictures", 1};
+constexpr Cache::Recipe kRecipe{"pictures", 2};
 constexpr double kPixelsPerUnit = 2;
 
 // In steps, so that a small change of scale bakes nothing anew.
@@ -37,8 +37,9 @@ stage::HitMask MaskOf(const Raster& raster) {
   constexpr std::uint32_t kFaintest = 4;
   const auto [width, height] = raster.image.size;
   stage::HitMask mask;
-  mask.cells = {std::min(width, static_cast<int>(std::ceil(raster.Area().width / kUnitsPerCell))),
-                std::min(height, static_cast<int>(std::ceil(raster.Area().height / kUnitsPerCell)))};
+  mask.cells = {
+      std::min(width, static_cast<int>(std::ceil(raster.Area().width / kUnitsPerCell))),
+      std::min(height, static_cast<int>(std::ceil(raster.Area().height / kUnitsPerCell)))};
   mask.bits.resize(mask.cells.width * mask.cells.height);
   for (int y = 0; y < height; ++y) {
     const int row = y * mask.cells.height / height * mask.cells.width;
