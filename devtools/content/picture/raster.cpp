@@ -45,6 +45,10 @@ Raster Render(const Drawing& drawing, const Rect& area, double density) {
   return raster;
 }
 
+bool ClearOfBorder(const Rect& ink, const stage::Image& image) {
+  return ink.x > 0 && ink.y > 0 && ink.right() < image.size.width && ink.bottom() < image.size.height;
+}
+
 }  // namespace
 
 Rect Raster::Area() const {
@@ -66,14 +70,18 @@ Raster Raster::Cut(const Rect& pixels) const {
 }
 
 Rect Survey(const Drawing& drawing) {
-  constexpr double kReach = 4000;
-  constexpr double kCoarse = 1.0 / 8;
+  constexpr double kProbePixels = 500;  // on each side of the design area
   // A fine pattern would vanish at this size, so patterns and gradients count as solid.
   Drawing solid = drawing;
   solid.markup += R"(<style>[fill^="url"]{fill:#fff}[stroke^="url"]{stroke:#fff}</style>)";
-  const Raster probe = Render(solid, kDesignArea.Inflated(kReach), kCoarse);
-  const Rect ink = stage::InkedBounds(probe.image);
-  return (ink.empty() ? Rect{} : probe.Cut(ink).Area()).Inflated(2 / kCoarse);
+  for (const double units_per_pixel : {8, 24}) {
+    const Raster probe =
+        Render(solid, kDesignArea.Inflated(kProbePixels * units_per_pixel), 1 / units_per_pixel);
+    const Rect ink = stage::InkedBounds(probe.image);
+    if (ink.empty()) return Rect{}.Inflated(2 * units_per_pixel);
+    if (ClearOfBorder(ink, probe.image)) return probe.Cut(ink).Area().Inflated(2 * units_per_pixel);
+  }
+  FailAt(drawing.name, 0, "reaches too far beyond the design area");
 }
 
 Raster Rasterise(const Drawing& drawing, Rect surveyed, double density) {
@@ -84,9 +92,7 @@ Raster Rasterise(const Drawing& drawing, Rect surveyed, double density) {
     const Rect ink = stage::InkedBounds(raster.image);
     if (ink.empty()) FailAt(drawing.name, 0, "draws nothing; for no picture, write `show: none`");
     // Ink on the border is something too faint for the survey, which may go on beyond it.
-    const bool whole = ink.x > 0 && ink.y > 0 && ink.right() < raster.image.size.width &&
-                       ink.bottom() < raster.image.size.height;
-    if (whole || attempt == kAttempts) return raster.Cut(ink);
+    if (ClearOfBorder(ink, raster.image) || attempt == kAttempts) return raster.Cut(ink);
   }
 }
 
