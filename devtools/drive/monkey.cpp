@@ -36,8 +36,8 @@ class Whim {
     // The gear is always live, and would keep the monkey in the menu for most of its time.
     const bool in_scene_only = random_.Next() < 0.85;
     std::vector<Point> points;
-    for (const DisplayObject* hotspot : LiveHotspots()) {
-      if (in_scene_only && !SceneInView()->AcceptsClickOn(*hotspot)) continue;
+    for (DisplayObject* hotspot : LiveHotspots()) {
+      if (in_scene_only && !SceneInView()->WouldTakeTap(*hotspot)) continue;
       if (const auto point = PointToTap(*hotspot)) points.push_back(*point);
     }
     if (points.empty()) return false;

@@ -196,9 +196,9 @@ void Player::Close() {
     game::Popup* top = TopPopup();
     if (!top) return Verdict{false, "no popup"};
     popup = top->weak_from_this();
-    if (!top->context->CanCloseTopPopup()) return Verdict{false, "that it cannot be closed"};
     point = PointToTap(*top->closeButton);
-    if (!point && top->canClickOut) point = Point{1, Screen().center().y};
+    const Point beside{1, Screen().center().y};
+    if (!point && top->context->PressWouldClosePopup(beside)) point = beside;
     return Verdict{point.has_value(), "no way to close it"};
   });
   TapAt(*point);

@@ -73,16 +73,6 @@ DisplayObject* FindByClass(std::string_view name) {
   });
 }
 
-bool TakesTaps(const DisplayObject& object) {
-  return std::ranges::any_of(Scenes(),
-                             [&](LevelFunctions* scene) { return scene->AcceptsClickOn(object); });
-}
-
-bool CanBeDragged(const DisplayObject& object) {
-  return std::ranges::any_of(Scenes(),
-                             [&](LevelFunctions* scene) { return scene->IsDraggable(object); });
-}
-
 // A point of the object on the screen whose topmost hit passes the test, as central as there is.
 std::optional<Point> PointOn(const DisplayObject& object, const Test& is_good_hit) {
   constexpr int kRings = 7;
@@ -98,12 +88,6 @@ std::optional<Point> PointOn(const DisplayObject& object, const Test& is_good_hi
     }
   }
   return std::nullopt;
-}
-
-std::vector<DisplayObject*> AllShown(const Test& test) {
-  std::vector<DisplayObject*> found = Below(game::theStage().root());
-  std::erase_if(found, [&](DisplayObject* object) { return !IsShown(*object) || !test(*object); });
-  return found;
 }
 
 std::string NamesOf(const std::vector<DisplayObject*>& objects) {
@@ -148,8 +132,24 @@ bool IsShown(const DisplayObject& object) {
   return object.visible() && (object.parent() ? IsShown(*object.parent()) : object.onStage());
 }
 
-std::vector<DisplayObject*> LiveHotspots() { return AllShown(TakesTaps); }
-std::vector<DisplayObject*> Draggables() { return AllShown(CanBeDragged); }
+std::vector<DisplayObject*> LiveHotspots() {
+  std::vector<DisplayObject*> live;
+  for (const LevelFunctions* scene : Scenes()) {
+    for (const auto& hotspot : scene->ArmedHotspots()) {
+      if (IsShown(*hotspot) && scene->WouldTakeTap(*hotspot)) live.push_back(hotspot.get());
+    }
+  }
+  return live;
+}
+
+std::vector<DisplayObject*> Draggables() {
+  std::vector<DisplayObject*> items;
+  if (!SceneInView()) return items;
+  for (const auto& item : SceneInView()->DraggableItems()) {
+    if (IsShown(*item)) items.push_back(item.get());
+  }
+  return items;
+}
 
 std::optional<Point> PointToTap(const DisplayObject& object) {
   if (!IsShown(object)) return std::nullopt;
@@ -166,7 +166,7 @@ std::optional<Point> PointToTap(const DisplayObject& object) {
 }
 
 std::optional<Point> PointToGrab(const DisplayObject& object) {
-  if (!IsShown(object) || !CanBeDragged(object)) return std::nullopt;
+  if (std::ranges::count(Draggables(), &object) == 0) return std::nullopt;
   return PointOn(object, [&](const DisplayObject& hit) { return IsWithin(hit, object); });
 }
 
