@@ -36,9 +36,11 @@ void SetActive(bool active) {
 MainAir::MainAir() {
   platform::Platform& device = theStage().platform();
   device.system().EnterImmersiveMode();
+  settings().rectDevice = Helper::RectOf(device.window().screenSize());
+  // The layers are placed once, so the window has to have that size even if full screen is refused.
+  device.window().Place(settings().rectDevice);
   device.window().SetFullscreen(true);
   settings().MOBILE = true;
-  settings().rectDevice = Helper::RectOf(device.window().screenSize());
 
   mobile_ = std::make_unique<MobileController>();
   screen_ = std::make_unique<ScreenController>();
