@@ -74,7 +74,7 @@ void LevelFunctions::Update() {
 
 void LevelFunctions::CompletedLevel() {
   // Only a damaged slot leads a replay here.
-  if (settings().loadingGame) throw Error("the saved garden completes itself");
+  if (settings().loadingGame) return;
   d("REACHED END");
   LevelController& levels = *LevelController::me;
   bus().CompletedLevel.Execute(levels.currentLevelInt, levels.currentLevelType);

@@ -68,10 +68,10 @@ TEST_F(SaveControllerTest, WritesTheRecordUnderItsStoredNames) {
   Wait(1);
   Do([] { SaveController::SaveCurrentLevel(); });
   const amf::Object& slot = store().GetData("level1").AsObject();
-  EXPECT_THAT(slot.entries(), testing::ElementsAre(testing::Key("class"), testing::Key("callbacks"),
-                                                   testing::Key("movieclips"),
-                                                   testing::Key("textBubbles"), testing::Key("sound"),
-                                                   testing::Key("cinematicBarsPresent")));
+  EXPECT_THAT(slot.entries(),
+              testing::ElementsAre(testing::Key("class"), testing::Key("callbacks"),
+                                   testing::Key("movieclips"), testing::Key("textBubbles"),
+                                   testing::Key("sound"), testing::Key("cinematicBarsPresent")));
   const amf::Object& timer = slot.Get("callbacks").AsList().back().AsObject();
   EXPECT_EQ(timer.Get("type").AsText() + timer.Get("name").AsText(), "onSecondsPassed0#3");
   EXPECT_NEAR(timer.Get("timerPosition").AsNumber(), 1000, 20);
@@ -101,13 +101,16 @@ TEST_F(SaveControllerTest, TellsTheSaveThatARestoreAsksForFromOthers) {
 TEST_F(SaveControllerTest, LeftoversAreReportedOnDesktopsAndTheGardenGoesOn) {
   BeginAtSecondStep();
   LevelSave save = Slot();
-  save.callbacks.push_back({.step = 1, .key = {ReactionType::kOnClick, "nowhere"}});
+  // The way to it leads through the tap that would complete the garden.
+  save.callbacks.push_back({.step = 2,
+                            .key = {ReactionType::kOnClick, "nowhere"},
+                            .history = {{ReactionType::kOnClick, "b"}}});
   store().SetData("level1", ToSlot(save));
   EXPECT_EQ(Resume(), Outcome::kUnresolved);
   EXPECT_TRUE(store().HasSetData("save"));
   EXPECT_THAT(device().files().written(),
-              testing::Contains(testing::Key(testing::ContainsRegex(
-                  "saveGameError_Level1_..-..-.... ..\\...\\...\\.sav$"))));
+              testing::Contains(
+                  testing::ContainsRegex("saveGameError_Level1_..-..-.... ..\\...\\...\\.sav$")));
   Wait(1);
   Tap(kOutsidePopups);
   EXPECT_THAT(device().system().openedFolders, testing::ElementsAre(saveFolder()));
@@ -147,7 +150,6 @@ TEST_F(SaveControllerTest, ADamagedSlotGivesAFreshGardenThatCanBeFinished) {
     return changed([&](LevelSave& save) { save.callbacks.push_back(callback); });
   };
   const ReactionKey timer{ReactionType::kOnSecondsPassed, "0#1"};
-  const ReactionKey last_tap{ReactionType::kOnClick, "b"};
   amf::Object music = sound.sound.AsObject().Get("bgMusic").AsObject();
   music.Set("name", "unheard");
   amf::Object unknown_music = sound.sound.AsObject();
@@ -168,7 +170,6 @@ TEST_F(SaveControllerTest, ADamagedSlotGivesAFreshGardenThatCanBeFinished) {
       {"a reaction of a later step", with_callback({.step = 3, .key = timer})},
       {"a timer from the future", with_callback({.step = 1, .key = timer, .timerPosition = -1e9})},
       {"an endless history", with_callback({.key = timer, .history = History(50'000, timer)})},
-      {"a history past the end", with_callback({.step = 2, .key = timer, .history = {last_tap}})},
       {"frame 0", changed([](LevelSave& save) { save.movieclips[0].currentFrame = 0; })},
       {"a frame too far", changed([](LevelSave& save) { save.movieclips[0].currentFrame = 41; })},
       {"an unknown sound", with_key("sound", unknown_music)},

@@ -13,7 +13,9 @@ using ReplayTest = SavingTest;
 // One chain through every type of reaction and through a popup, in a garden that goes on to its
 // second step on the way.
 void Errand(Yard& y, int step) {
-  if (step == 2) y.OnClick(y.c, [&] { ++y.count; }, kStays);
+  if (step == 2)
+    y.OnClick(
+        y.c, [&] { ++y.count; }, kStays);
   if (step != 1) return;
   const auto deliver = [&y] {
     y.cat->PlayFrom("jump");
@@ -185,7 +187,6 @@ TEST_F(ReplayTest, ASecondRunFromTheStartLeavesHotspotsShownAndDragsSingle) {
     y.OnDrag(y.item, {.onPress = Note("press")});
     y.OnClick(y.a, Note("a"));
   });
-  // The menu's reaction aside, only Start arms anything at step 0.
   Save();
   LevelSave save = Slot();
   save.callbacks.push_back({.step = 0, .key = {ReactionType::kOnEvent, "unheard of"}});
