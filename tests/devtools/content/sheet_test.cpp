@@ -2,6 +2,9 @@
 
 #include "tests/devtools/content/content_fixture.h"
 
+// Captions are set in a system font, and fontconfig keeps its configuration until the process ends.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig"; }
+
 namespace content {
 namespace {
 
@@ -15,7 +18,8 @@ class SheetTest : public ContentFixture {
     words.insert(words.end(), {"--view", "-20,-20,40,40"});
     const SheetRequest request = SheetRequest::Parse(words);
     const Sources sources(workshop.root, "garden");
-    const stage::Image sheet = DrawSheet(BakeSubject(request, sources, workshop.cache, problems), request);
+    const stage::Image sheet =
+        DrawSheet(BakeSubject(request, sources, workshop.cache, problems), request);
     return sheet.At(sheet.size.width / 2, sheet.size.width / 2) & 0xF0F0F0;
   }
 
