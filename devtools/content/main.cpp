@@ -44,14 +44,15 @@ void Sheet(const Words& words, Workshop& workshop) {
 }
 
 // Tells the build which files the package was made from.
-void WriteDependencies(const fs::path& file, const fs::path& package, const Baked& baked) {
+void WriteDependencies(const fs::path& file, const fs::path& package,
+                       const std::vector<fs::path>& sources) {
   const auto escaped = [](const fs::path& path) {
     std::string text;
     for (const char c : path.string()) text += c == ' ' ? "\\ " : std::string(1, c);
     return text;
   };
   std::string rule = escaped(package) + ":";
-  for (const fs::path& source : baked.svg_files) rule += " " + escaped(source);
+  for (const fs::path& source : sources) rule += " " + escaped(source);
   WriteFile(file, rule + "\n");
 }
 
@@ -65,15 +66,18 @@ void Pack(const std::string& name, const fs::path& build, Workshop& workshop) {
   stage::Validate(baked.package);
   const fs::path file = build / "swfs" / (name + std::string(stage::kPackageExtension));
   WriteFile(file, stage::WritePackage(baked.package));
-  WriteDependencies(build / "content" / (name + ".d"), file, baked);
+  // The folder keeps the list from being empty, which the build would take for out of date.
+  baked.svg_files.push_back(workshop.root / name);
+  WriteDependencies(build / "content" / (name + ".d"), file, baked.svg_files);
   std::cout << name << ": " << baked.package.pictures.size() << " pictures, "
             << baked.package.sounds.size() << " sounds, " << fs::file_size(file) / 1000 << " kB\n";
 }
 
 int Run(const std::string& command, const Words& words) {
   const fs::path project = HALVERMOOR_SOURCE_DIR;
-  Workshop workshop{
-      project / "content", {project / "build/fonts", "/usr/share/fonts"}, Cache(project / ".cache")};
+  Workshop workshop{project / "content",
+                    {project / "build/fonts", "/usr/share/fonts"},
+                    Cache(project / ".cache")};
   if (command == "sheet") {
     Sheet(words, workshop);
   } else if (command == "listen" && !words.empty()) {
