@@ -1,22 +1,27 @@
 #pragma once
 
-#include <memory>
-
-#include "game/controllers/debug_controller.h"
+#include "game/controllers/camera/director.h"
+#include "game/controllers/camera/requests.h"
+#include "game/controllers/debug/debug_switch.h"
 #include "game/tools/singleton.h"
+#include "game/types.h"
 
 namespace game {
 
-// Places the fixed layers on a touch device, and steers the camera by the game's events.
+// Adapts the game to a touch device: it places the layers that the camera does not move, enlarges
+// small popups, picks the touch wording of texts, and lets the story steer the camera.
 class MobileController : public Singleton<MobileController> {
  public:
   MobileController();
 
   // Once the game has started up.
-  void Init();
+  void Init() { debug_switch_.Init(); }
 
  private:
-  std::unique_ptr<DebugController> debug_;
+  Director director_;
+  Requests requests_;
+  DebugSwitch debug_switch_;
+  Subscriptions listening_;
 };
 
 }  // namespace game

@@ -1,8 +1,17 @@
 #pragma once
 
+#include "game/types.h"
+
 namespace game {
 
 // Keeps the blurred clips of the fifth garden from being cached, on devices that draw those badly.
-class BlurHandler {};
+class BlurHandler {
+ public:
+  BlurHandler();
+
+ private:
+  Subscription arrivals_;
+  Subscriptions listening_;
+};
 
 }  // namespace game

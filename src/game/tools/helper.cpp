@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "game/run.h"
+#include "game/settings.h"
 #include "platform/amf/amf.h"
 #include "stage/display/clip.h"
 #include "stage/motion/timers.h"
@@ -36,6 +37,15 @@ bool IsOnMobile() {
     if (RuntimeVersion().find(desktop) != std::string::npos) return false;
   }
   return true;
+}
+
+bool IsTablet() {
+  if (!settings().MOBILE) return false;
+  const platform::Window& window = theStage().platform().window();
+  const platform::Size screen = window.screenSize();
+  const double dots = std::trunc(window.dotsPerInch());
+  return std::min(screen.width, screen.height) >= 3.5 * dots &&
+         std::max(screen.width, screen.height) >= 5 * dots;
 }
 
 int sign(double value) { return (value > 0) - (value < 0); }

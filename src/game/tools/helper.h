@@ -17,6 +17,8 @@ inline constexpr Point zeroPoint{};
 std::string getOS();
 bool IsOnMobile();
 inline bool IsOnPC() { return !IsOnMobile(); }
+// A touch device whose screen measures at least 3.5 by 5 inches. Any other is a phone.
+bool IsTablet();
 
 enum class Limit { kNone, kToRange };
 

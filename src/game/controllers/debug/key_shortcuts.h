@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/types.h"
+
+namespace game {
+
+// The keys of debug mode, as docs/touch.md lists them.
+class KeyShortcuts {
+ public:
+  KeyShortcuts();
+
+ private:
+  void Press(int key);
+  void Release(int key);
+  void ToggleNextSecret();
+
+  bool ctrlDown = false;
+  int currentSecret = 0;
+  Subscriptions listening_;
+};
+
+}  // namespace game
