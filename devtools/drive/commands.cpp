@@ -24,6 +24,8 @@ int KeyCodeOf(const std::string& name) {
   throw Failure("'" + name + "' is no key");
 }
 
+Point PointIn(Words words) { return {NumberIn(words[0]), NumberIn(words[1])}; }
+
 void Garden(Player& player, Words words) {
   Session& session = player.session();
   const int position = static_cast<int>(NumberIn(words[0]));
@@ -73,6 +75,9 @@ constexpr Command kCommands[] = {
     {"restart", 0, kInput, [](Player& p, Words) { p.Restart(); }},
     {"tap", 1, kInput, Tap},
     {"drag", 2, kInput, [](Player& p, Words w) { p.Drag(w[0], w[1]); }},
+    {"touch", 2, kInput, [](Player& p, Words w) { p.TapAt(PointIn(w)); }},
+    {"pan", 2, kInput, [](Player& p, Words w) { p.Pan(PointIn(w)); }},
+    {"pinch", 1, kInput, [](Player& p, Words w) { p.Pinch(NumberIn(w[0])); }},
     {"close", 0, kInput, [](Player& p, Words) { p.Close(); }},
     {"key", 1, kInput, [](Player& p, Words w) { p.Key(KeyCodeOf(w[0])); }},
     {"monkey", 1, kInput, [](Player& p, Words w) { Monkey(p, NumberIn(w[0])); }},

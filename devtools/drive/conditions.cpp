@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "devtools/drive/failure.h"
+#include "devtools/drive/panning.h"
 #include "devtools/drive/sight.h"
 #include "game/tools/save_loader.h"
 
@@ -104,7 +105,8 @@ Verdict Not(Session& session, Words words) { return Negated(Check(session, words
 
 Verdict Live(Session& session, Words words) {
   const DisplayObject* object = Find(session, words[0]);
-  const bool live = object && (PointToTap(*object) || PointToGrab(*object));
+  const bool live =
+      object && (PointToTap(*object) || PointToGrab(*object) || IsLiveOffScreen(*object));
   return {live, live ? "that it takes input" : "that it takes no input"};
 }
 
@@ -113,6 +115,8 @@ Verdict Sound(Session& session, Words words) {
   for (const auto& playing : session.device().audio().playing()) names.push_back(playing.name);
   return {session.device().audio().IsPlaying(words[0]), "the sounds [" + Join(names, ", ") + "]"};
 }
+
+Verdict Zoom(Session&, Words words) { return Compare(TextOf(ZoomInView()), words); }
 
 struct Kind {
   std::string_view name;
@@ -124,7 +128,7 @@ constexpr Kind kKinds[] = {
     {"garden", 1, Garden}, {"step", 1, Step},     {"completed", 0, Completed}, {"event", 1, Event},
     {"frame", 2, Frame},   {"field", 2, Field},   {"store", 2, Stored},        {"popup", 1, Popup},
     {"shown", 1, Shown},   {"hidden", 1, Hidden}, {"live", 1, Live},           {"sound", 1, Sound},
-    {"not", 1, Not},
+    {"zoom", 1, Zoom},     {"not", 1, Not},
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "devtools/drive/failure.h"
+#include "devtools/drive/panning.h"
 #include "game/elements/fader.h"
 #include "game/main.h"
 #include "stage/input/pointer.h"
@@ -17,7 +18,8 @@ constexpr int kPatienceFrames = 180 * kFramesPerSecond;
 constexpr int kCarryFrames = kFramesPerSecond;
 constexpr int kRestFrames = kFramesPerSecond / 2;
 constexpr double kSplashFadeSeconds = 1.2;
-constexpr double kPanSeconds = 0.25;
+constexpr double kPanSeconds = 0.1;
+constexpr int kPinchFrames = kFramesPerSecond / 2;
 
 int FramesIn(double seconds) { return static_cast<int>(std::ceil(seconds * kFramesPerSecond)); }
 
@@ -25,12 +27,6 @@ Point OnScreen(Point point) {
   const game::Rect screen = Screen().Inflated(-1);
   return {std::clamp(point.x, screen.x, screen.right()),
           std::clamp(point.y, screen.y, screen.bottom())};
-}
-
-bool IsOnHotspot(Point point) {
-  return std::ranges::any_of(LiveHotspots(), [point](const DisplayObject* hotspot) {
-    return hotspot->BoundsOnStage().Contains(point);
-  });
 }
 
 }  // namespace
@@ -134,19 +130,29 @@ Point Player::WaitToReach(const std::string& name,
 }
 
 bool Player::PanTowards(const DisplayObject& object) {
-  const game::Rect screen = Screen();
-  const Point center = object.BoundsOnStage().center();
-  const bool may_pan = session_.options().touch && GardenInPlay() != 0 && !TopPopup() &&
-                       game::Main::me->canPanAndZoom && SceneInView()->Contains(object);
-  if (!may_pan || screen.Inflated(-0.1 * screen.height).Contains(center)) return false;
-  if (screen.Contains(center) && !IsShown(object)) return false;
+  const std::optional<Point> way = session_.options().touch ? WayToPan(object) : std::nullopt;
+  if (way) Pan(*way);
+  return way.has_value();
+}
 
-  // A finger that the camera does not follow must not come down on a hotspot.
-  Point from = screen.center();
-  while (IsOnHotspot(from) && from.x > 0) from.x -= screen.width / 20;
-  Stroke(from, OnScreen(from + screen.center() - center), kPanSeconds);
-  Wait(kPanSeconds);
-  return true;
+void Player::Pan(Point way) {
+  const Point from = FreeSpot(way);
+  Stroke(from, OnScreen(from + way), kPanSeconds);
+}
+
+void Player::Pinch(double factor) {
+  const Point middle = Screen().center();
+  const Point reach{Screen().height / 4 / std::max(factor, 1.0), 0};
+  const auto fingers = [&](Phase phase, double spread) {
+    session_.device().Inject(platform::TouchInput{phase, middle - reach * spread, 0});
+    session_.device().Inject(platform::TouchInput{phase, middle + reach * spread, 1});
+    Tick();
+  };
+  fingers(Phase::kPress, 1);
+  for (int frame = 1; frame <= kPinchFrames; ++frame) {
+    fingers(Phase::kMove, std::lerp(1, factor, static_cast<double>(frame) / kPinchFrames));
+  }
+  fingers(Phase::kRelease, factor);
 }
 
 void Player::Drag(const std::string& name, const std::string& target) {
@@ -155,6 +161,9 @@ void Player::Drag(const std::string& name, const std::string& target) {
 
 // False when a restart has interrupted it.
 bool Player::TryDrag(const std::string& name, const std::string& target) {
+  WaitToReach(name, PointToGrab);
+  // The camera is about to bring the target into view.
+  WaitUntil([] { return Verdict{!IsCameraBusy(), "the camera moving"}; });
   Point finger = WaitToReach(name, PointToGrab);
   const DisplayObject* destination = Find(session_, target);
   if (!destination) throw Failure("found nothing named " + target);

@@ -29,6 +29,9 @@ class Player {
   void Key(int code);
   void TapAt(Point point);
   void Stroke(Point from, Point to, double seconds);
+  // Moves the picture by that many pixels; spreads two fingers about the middle by that factor.
+  void Pan(Point way);
+  void Pinch(double factor);
 
   void Wait(double seconds);
   // Throws a Failure with what was last found, when it has not held within three minutes.
