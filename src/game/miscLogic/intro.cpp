@@ -79,7 +79,8 @@ class Intro : public StartScreen {
     SetMusicVolume(0.3);
     PlaySoundOnEvent("ekster", "ekster"_sound, 0.25);
     PlaySoundOnEvent("katmauw", "katmauw2"_sound);
-    OnClickButton(*play_->inner, [this] { PressPlay(); }, kPermanent, AtFrame(voorstehuisjes, 1));
+    OnClickButton(
+        *play_->inner, [this] { PressPlay(); }, kPermanent, AtFrame(voorstehuisjes, 1));
   }
 
   void Enter() override {
@@ -118,7 +119,8 @@ class Intro : public StartScreen {
       layers().contentHolder->SetMask(lifted_mask_);
     }
     tweens().KillOf(*layers().contentHolder);
-    layers().contentHolder->SetY(0);
+    // On touch devices the camera has already framed the next scene.
+    if (!settings().MOBILE) layers().contentHolder->SetY(0);
     skip_->RemoveFromParent();
     StartScreen::Remove();
   }
@@ -181,9 +183,9 @@ class Intro : public StartScreen {
   }
 
   void PanDown() {
-    const stage::TweenOptions options{
-        .ease = stage::ease::QuadInOut,
-        .onComplete = [] { bus().MobileEvent.Execute("menuStart_tweenedDown", nullptr); }};
+    const stage::TweenOptions options{.ease = stage::ease::QuadInOut, .onComplete = [] {
+                                        bus().MobileEvent.Execute("menuStart_tweenedDown", nullptr);
+                                      }};
     const auto pan = settings().MOBILE
                          ? tweens().To(*voorstehuisjes, 6, {.y = 371.5}, options)
                          : tweens().To(*layers().contentHolder, 6, {.y = -332}, options);

@@ -78,6 +78,7 @@ TEST_F(IntroTest, OnAPhoneItFillsTheScreenAndPutsTheMaskBack) {
   WaitForNextScene();
   ASSERT_TRUE(holder().mask());
   EXPECT_TRUE(holder().mask()->visible());
+  EXPECT_NEAR(holder().LocalToGlobal(rectGame.center()).y, 1080 / 2, 1) << "the card is centred";
 }
 
 TEST_F(IntroTest, OncePassedItResumesAtAGardenThatExists) {
