@@ -12,6 +12,7 @@
 #include "game/controllers/save_controller.h"
 #include "game/controllers/sound_controller.h"
 #include "game/elements/cinematic_bars.h"
+#include "game/elements/credits_outro_popup.h"
 #include "game/elements/fader.h"
 #include "game/elements/menu_buttons.h"
 #include "game/elements/menu_content.h"
@@ -233,8 +234,6 @@ std::string Main::GetIntroString() {
   return settings().IsKarvel() ? "miscLogic.IntroKarvel" : "miscLogic.Intro";
 }
 
-PopupClass Main::GetCreditsOutroPopup() {
-  return {"elements::CreditsOutroPopup", [] { return Make<Popup>("OutroCredits"); }};
-}
+PopupClass Main::GetCreditsOutroPopup() { return CreditsOutroPopup::Class(); }
 
 }  // namespace game

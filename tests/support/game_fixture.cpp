@@ -7,6 +7,7 @@
 #include "game/tools/notice.h"
 #include "platform/amf/amf.h"
 #include "stage/package/package_file.h"
+#include "tests/support/plain_interface.h"
 
 namespace support {
 namespace {
@@ -34,6 +35,7 @@ void FillSharedPackage(PackageBuilder& shared) {
       Font("MaliEmbedded", "Mali Regular"), Font("BaliEmbedded", "Balsamiq Sans Regular"),
       Font("AuraEmbedded", "Aura光榮日 "), Font("logotypejp_mp_m_1", "コーポレート・ロゴＭ"),
       Font("Typo_DodamM", "타이포_도담체 M")};
+  DrawPlainInterface(shared);
   // The first document of a name wins, so one in the main package replaces this.
   shared.Document("translationsXML", "<language/>");
 }

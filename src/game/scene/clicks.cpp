@@ -27,7 +27,7 @@ void SetActive(DisplayObject& button, bool active) {
   SetClickable(button, active);
   auto* const clip = dynamic_cast<Clip*>(&button);
   if (clip) clip->SetTakesPointer(active);
-  if (!clip || !ButtonFeedback::IsOn(*clip)) button.SetVisible(active);
+  button.SetVisible(active || (clip && ButtonFeedback::IsOn(*clip)));
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ class BusEvent {
   Subscription Register(Listener listener) { return signal_.Listen(std::move(listener)); }
   // Runs before them.
   Subscription RegisterAtEnd(Listener listener) { return signal_.ListenFirst(std::move(listener)); }
+  bool hasListeners() const { return signal_.hasListeners(); }
   void UnregisterFull() { signal_.Clear(); }
   void Ignore(bool ignored = true) { ignored_ = ignored; }
 

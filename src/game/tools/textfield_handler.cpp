@@ -55,6 +55,22 @@ void TextfieldHandler::SetFontForTextfield(TextField& field) {
   field.SetFormat(std::move(format));
 }
 
+void TextfieldHandler::SetAiryFontForTextfield(TextField& field) {
+  SetFontForTextfield(field);
+  stage::TextFormat format = field.format();
+  format.leading /= 2;
+  field.SetFormat(std::move(format));
+}
+
+void TextfieldHandler::BindKeysWithin(Container& drawing) {
+  for (const auto& child : drawing.children()) {
+    if (auto* const inner = dynamic_cast<Container*>(child.get())) BindKeysWithin(*inner);
+    auto* const field = dynamic_cast<TextField*>(child.get());
+    if (!field || !IsKey(field->text())) continue;
+    SetTextfieldTranslation(*field, field->text().substr(0, field->text().find('\r')));
+  }
+}
+
 void TextfieldHandler::AddTextElement(DisplayObject& element, std::string key) {
   me->elementInfo.push_back(std::make_shared<Binding>(Binding{RefTo(element), std::move(key)}));
 }

@@ -24,6 +24,12 @@ class TextfieldHandler : public Singleton<TextfieldHandler> {
   static void PopulateTextfield(TextField& field, const std::string& key);
   // Gives it the font and the leading of the current language.
   static void SetFontForTextfield(TextField& field);
+  // The same with half the leading, for running text.
+  static void SetAiryFontForTextfield(TextField& field);
+  // A drawn text with an underscore in it is a translation key.
+  static bool IsKey(std::string_view text) { return text.find('_') != text.npos; }
+  // Binds each field within the drawing that holds a key.
+  static void BindKeysWithin(Container& drawing);
   // The element is a text field or a text box.
   static void AddTextElement(DisplayObject& element, std::string key);
 

@@ -36,27 +36,6 @@ void DrawYard(PackageBuilder& package) {
   for (const char* sound : {"tune", "purr"}) package.Sound(sound);
 }
 
-void DrawInterface(PackageBuilder& package) {
-  const int box = package.Box({-20, -20, 40, 40});
-  const int plain = package.Clip("Snow", {.children = {{box}}});
-  const int text = package.Text({.box = {300, 40}, .format = {.size = 20}, .wordWrap = true});
-  for (const char* name : {"PopupCloseButton", "ShineInnerGlow", "TutorialScreen"}) {
-    package.Clip(name, {.children = {{box}}});
-  }
-  package.Clip("Empty");
-  package.Clip("DragItemBg", {.children = {{box}, {plain, "pointer"}}});
-  package.Clip("popuptext", {.children = {{text, "textfield"}}, .frame = rectGame});
-  package.Clip("PopupResetPrompt", {.children = {{package.Box({0, 0, 300, 200})},
-                                                 {plain, "butYes", {80, 150}},
-                                                 {plain, "butNo", {220, 150}}}});
-  package.Clip("TextboxMC", {.children = {{plain, "textBoxBg"}, {text, "textField"}}});
-  const int tail = package.Clip("tail", {.children = {{plain, "textboxPointer", {0, -50}}}});
-  package.Clip("TextBubbleMC", {.children = {{tail, "tail"}}});
-  for (const char* sound : {"ClickOnWav", "ClickOffWav", "Sounds3Wav", "tinkelgeluidje2"}) {
-    package.Sound(sound);
-  }
-}
-
 std::vector<ClipClass> YardClasses() {
   return {{"cat",
            {{1, Stop()},
@@ -92,7 +71,6 @@ void Yard::ListSavedFields(SavedFields& field) {
 YardTest::YardTest() {
   const auto make = [this] { return std::make_shared<Yard>(script_); };
   DrawYard(AddPackage({GardenName(1), make, YardClasses()}));
-  DrawInterface(sharedPackage());
 }
 
 void YardTest::Begin(Yard::Script script) {
