@@ -44,7 +44,8 @@ Baked BakePackage(const std::string& name, Workshop& workshop) {
   for (const Node* symbol : sources.symbols().Within(sources.folder())) {
     problems.Try([&] { symbols.push_back(baker.SymbolNamed(symbol->Key())); });
   }
-  stage::PackageData package = std::move(baker.package()).Finish(symbols, 1, workshop.cache, problems);
+  stage::PackageData package =
+      std::move(baker.package()).Finish(symbols, 1, workshop.cache, problems);
   problems.Try([&] { package.sounds = BakeSounds(sources.folder(), workshop); });
   problems.Try([&] { package.fonts = ReadFonts(sources.folder(), workshop); });
   problems.ThrowIfAny();

@@ -13,8 +13,8 @@ struct Baked {
   std::vector<std::filesystem::path> svg_files;  // that it was made from, wherever they lie
 };
 
-// All that the package's folder holds, but for its texts. Throws an Error with a line for each thing
-// that is wrong.
+// All that the package's folder holds, but for its texts. Throws an Error with a line for each
+// thing that is wrong.
 Baked BakePackage(const std::string& name, Workshop& workshop);
 
 // The .csd, .abc and .say files in the folder or below.

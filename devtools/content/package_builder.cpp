@@ -67,8 +67,9 @@ int PackageBuilder::Text(const stage::TextSymbol& text) {
   const stage::TextFormat& format = text.format;
   const std::string identity = Identity(text.box.width, text.box.height, text.wordWrap, format.size,
                                         format.color, format.align, format.font.size());
-  return Shared("text" + identity + format.font + text.text,
-                [&] { return stage::SymbolData{"", text}; });
+  return Shared("text" + identity + format.font + text.text, [&] {
+    return stage::SymbolData{"", text};
+  });
 }
 
 int PackageBuilder::Flipbook(int graphic, const std::vector<int>& pages) {

@@ -95,25 +95,24 @@ void Stage::WaitForFrame() {
 }
 
 void Stage::Deliver(const platform::Event& event) {
-  std::visit(Overloaded{
-                 [this](const platform::MouseInput& input) {
-                   Dispatch([&] { mouse.Raise(input); });
-                   pointer_->Handle(input);
-                 },
-                 [this](const platform::TouchInput& input) {
-                   Dispatch([&] { touch.Raise(input); });
-                   pointer_->Handle(input);
-                 },
-                 [this](const platform::WheelInput& input) {
-                   Dispatch([&] { wheel.Raise(input); });
-                 },
-                 [this](const platform::KeyInput& input) {
-                   const bool released = input.phase == platform::Phase::kRelease;
-                   Dispatch([&] { (released ? keyUp : keyDown).Raise(input.code); });
-                 },
-                 [this](platform::Notice notice) { Dispatch([&] { Deliver(notice); }); },
-             },
-             event);
+  std::visit(
+      Overloaded{
+          [this](const platform::MouseInput& input) {
+            Dispatch([&] { mouse.Raise(input); });
+            pointer_->Handle(input);
+          },
+          [this](const platform::TouchInput& input) {
+            Dispatch([&] { touch.Raise(input); });
+            pointer_->Handle(input);
+          },
+          [this](const platform::WheelInput& input) { Dispatch([&] { wheel.Raise(input); }); },
+          [this](const platform::KeyInput& input) {
+            const bool released = input.phase == platform::Phase::kRelease;
+            Dispatch([&] { (released ? keyUp : keyDown).Raise(input.code); });
+          },
+          [this](platform::Notice notice) { Dispatch([&] { Deliver(notice); }); },
+      },
+      event);
 }
 
 void Stage::Deliver(platform::Notice notice) {

@@ -18,7 +18,8 @@ constexpr double kSplashFadeSeconds = 1.2;
 
 stage::FontData Font(std::string class_name, std::string name) {
   std::ostringstream file;
-  file << std::ifstream(PROJECT_FOLDER "/build/fonts/Mali_400Regular.ttf", std::ios::binary).rdbuf();
+  file
+      << std::ifstream(PROJECT_FOLDER "/build/fonts/Mali_400Regular.ttf", std::ios::binary).rdbuf();
   if (file.view().empty()) throw stage::Error("The fonts are missing: run scripts/install");
   return {std::move(class_name), std::move(name), 1.4, 0.6, file.str()};
 }
@@ -26,6 +27,10 @@ stage::FontData Font(std::string class_name, std::string name) {
 void FillMainPackage(PackageBuilder& main) {
   main.Clip("QVLogo", {.children = {{main.Box({-100, -50, 200, 100})}}});
   main.Clip("FrameMCSide", {.children = {{main.Box({0, 0, 10, 1})}}});
+  for (const char* button :
+       {"ArrowRight", "ButtonReset", "ButtonUnlock", "ButtonSave", "ButtonLoad"}) {
+    main.Clip(button, {.children = {{main.Box({-30, -30, 60, 60})}}});
+  }
   main.Sound("introSound");
   main.data.fonts = {Font("PlainFont", game::kPlainFont)};
 }

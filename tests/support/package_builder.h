@@ -17,8 +17,8 @@ struct Shown {
   std::string name;
   stage::Transform at;
   int first = 1;
-  std::optional<int> last;      // nothing: to the clip's end
-  stage::Point step;            // how far it moves with each frame
+  std::optional<int> last;       // nothing: to the clip's end
+  stage::Point step;             // how far it moves with each frame
   bool onPreviousLayer = false;  // otherwise it gets a layer of its own
   stage::Tint tint;
   std::optional<stage::Cutout> cutout;
@@ -36,8 +36,8 @@ struct ClipPlan {
 // Makes small packages for tests. Box, Button, Text and Clip return the new symbol's index:
 //
 //   PackageBuilder package;
-//   const int cat = package.Clip("cat", {.frames = 9, .children = {{package.Box({0, 0, 40, 20})}}});
-//   package.Clip("garden", {.children = {{cat, "kat", {.x = 100}}}});
+//   const int cat = package.Clip("cat", {.frames = 9, .children = {{package.Box({0, 0, 40,
+//   20})}}}); package.Clip("garden", {.children = {{cat, "kat", {.x = 100}}}});
 //   stage.library().Add("test", package.Build());
 class PackageBuilder {
  public:

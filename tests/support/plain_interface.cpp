@@ -18,11 +18,12 @@ void DrawSceneInterface(PackageBuilder& package) {
   package.Clip("PopupResetPrompt", {.children = {{package.Box({0, 0, 300, 200})},
                                                  {plain, "butYes", {80, 150}},
                                                  {plain, "butNo", {220, 150}},
-{plain, "icon", {150, 60}}}});
+                                                 {plain, "icon", {150, 60}}}});
   package.Clip("TextboxMC", {.children = {{plain, "textBoxBg"}, {text, "textField"}}});
   const int tail = package.Clip("tail", {.children = {{plain, "textboxPointer", {0, -50}}}});
   package.Clip("TextBubbleMC", {.children = {{tail, "tail"}}});
-  for (const char* sound : {"ClickOnWav", "ClickOffWav", "Sounds3Wav", "tinkelgeluidje2", "kittenmauw"}) {
+  for (const char* sound :
+       {"ClickOnWav", "ClickOffWav", "Sounds3Wav", "tinkelgeluidje2", "kittenmauw"}) {
     package.Sound(sound);
   }
 }
@@ -30,9 +31,9 @@ void DrawSceneInterface(PackageBuilder& package) {
 void DrawMenu(PackageBuilder& package) {
   const int box = package.Box({-20, -20, 40, 40});
   const int plain = package.Clip("LockMC", {.children = {{box}}});
-  for (const char* name : {"LevelsButton", "AchievementsButton", "HelpButton", "LanguageIconMC",
-                           "InfoButton", "SoundToggle", "FullscreenToggle", "ExitButton",
-                           "YoutubeIcon", "DiscordIcon"}) {
+  for (const char* name :
+       {"LevelsButton", "AchievementsButton", "HelpButton", "LanguageIconMC", "InfoButton",
+        "SoundToggle", "FullscreenToggle", "ExitButton", "YoutubeIcon", "DiscordIcon"}) {
     package.Clip(name, {.children = {{box}}});
   }
   package.Clip("SettingsButton", {.children = {{plain, "button"}}});
@@ -45,9 +46,9 @@ void DrawMenu(PackageBuilder& package) {
   package.Clip("LevelIcon", {.children = {{picture, "img"}, {plain, "lock"}, {text, "levelText"}}});
 
   ClipPlan links;
-  for (const char* name : {"buttonTorveInsta", "buttonTorveFb", "buttonTorveWebsite",
-                           "buttonQVInsta", "buttonQVFb", "buttonQVTwitter", "buttonQVWebsite",
-                           "buttonDiscord"}) {
+  for (const char* name :
+       {"buttonTorveInsta", "buttonTorveFb", "buttonTorveWebsite", "buttonQVInsta", "buttonQVFb",
+        "buttonQVTwitter", "buttonQVWebsite", "buttonDiscord"}) {
     links.children.push_back({plain, name});
   }
   package.Clip("PopupInfo", links);

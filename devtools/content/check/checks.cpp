@@ -67,13 +67,15 @@ using Homes = std::map<std::string, std::string>;
 Homes FindSounds(const fs::path& root, Problems& problems) {
   Homes homes;
   for (const fs::path& source : SoundSources(root)) {
-    const auto [first, is_new] = homes.emplace(source.stem(), *source.lexically_relative(root).begin());
+    const auto [first, is_new] =
+        homes.emplace(source.stem(), *source.lexically_relative(root).begin());
     if (!is_new) problems.Add(source.string() + ": " + first->second + " already has this sound");
   }
   return homes;
 }
 
-void CheckSoundsOf(const fs::path& file, const fs::path& code, const Homes& homes, Problems& problems) {
+void CheckSoundsOf(const fs::path& file, const fs::path& code, const Homes& homes,
+                   Problems& problems) {
   std::istringstream text(ReadFile(file));
   int number = 0;
   for (std::string line; std::getline(text, line);) {
@@ -107,7 +109,8 @@ void CheckClipClasses(const std::vector<stage::ClipClass>& classes, const std::s
 void CheckSounds(const fs::path& code, const fs::path& content_root, Problems& problems) {
   const Homes homes = FindSounds(content_root, problems);
   for (const char* ending : {".cpp", ".h"}) {
-    for (const fs::path& file : FilesBelow(code, ending)) CheckSoundsOf(file, code, homes, problems);
+    for (const fs::path& file : FilesBelow(code, ending))
+      CheckSoundsOf(file, code, homes, problems);
   }
 }
 

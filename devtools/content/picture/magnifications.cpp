@@ -6,7 +6,8 @@ namespace {
 void Raise(Magnification& largest, Magnification outer, const stage::Matrix& inner) {
   const double stretch = std::max(std::hypot(inner.a, inner.b), std::hypot(inner.c, inner.d));
   const double detail = std::max(largest.detail, outer.detail);
-  const double total = std::max(largest.scale * largest.detail, outer.scale * outer.detail * stretch);
+  const double total =
+      std::max(largest.scale * largest.detail, outer.scale * outer.detail * stretch);
   largest = {total / detail, detail};
 }
 

@@ -39,7 +39,8 @@ float Mottle(int x, int y) {
   const float wash = 0.42f * Noise(x, y, 9, 14, 5) + 0.3f * Noise(x, y, 25, 41, 6);
   const float dryness = 0.55f + 0.45f * Noise(x, y, 11, 13, 7);
   const int slanted = y + x / 4 + static_cast<int>(8 + 7 * Noise(x, y, 7, 9, 8));
-  const float strokes = 0.3f * Noise(x, slanted, 22, 108, 9) + 0.24f * Noise(x, slanted, 45, 228, 10);
+  const float strokes =
+      0.3f * Noise(x, slanted, 22, 108, 9) + 0.24f * Noise(x, slanted, 45, 228, 10);
   return wash + dryness * strokes;
 }
 

@@ -46,7 +46,8 @@ Raster Render(const Drawing& drawing, const Rect& area, double density) {
 }
 
 bool ClearOfBorder(const Rect& ink, const stage::Image& image) {
-  return ink.x > 0 && ink.y > 0 && ink.right() < image.size.width && ink.bottom() < image.size.height;
+  return ink.x > 0 && ink.y > 0 && ink.right() < image.size.width &&
+         ink.bottom() < image.size.height;
 }
 
 }  // namespace

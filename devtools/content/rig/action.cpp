@@ -57,8 +57,8 @@ Posture Action::At(double time) const {
   // Keeps a picture from changing a frame late through a rounding error.
   constexpr double kNudge = 1e-9;
   const double start = keys_.front().time;
-  time = kind_ == Kind::kOnce ? std::clamp(time, 0.0, 1.0)
-                              : time - std::floor(time - start + kNudge);
+  time =
+      kind_ == Kind::kOnce ? std::clamp(time, 0.0, 1.0) : time - std::floor(time - start + kNudge);
   const auto next = std::ranges::upper_bound(keys_, time + kNudge, {}, &Key::time);
   Posture posture = next == keys_.begin() ? keys_.front().posture
                     : next == keys_.end() ? keys_.back().posture

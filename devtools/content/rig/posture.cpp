@@ -28,8 +28,8 @@ void TurnTowards(Joint& joint, double turn, double share) {
   joint[kTurn] += std::remainder(turn - joint[kTurn], 360) * share;
 }
 
-// The fold of the middle joint is found by halving, which also serves for stretched parts and leaves
-// a limb straight when the target is too far away.
+// The fold of the middle joint is found by halving, which also serves for stretched parts and
+// leaves a limb straight when the target is too far away.
 void Reach(Joint& upper, Joint& lower, const Joint& end, Point target) {
   const Point lower_bone = Scaling(lower).Map(Offset(end));
   const double straight = AngleOf(Offset(lower)) - AngleOf(lower_bone);

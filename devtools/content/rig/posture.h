@@ -15,7 +15,19 @@ inline constexpr int kNoPart = -1;
 struct Joint {
   // The numbers, which melt from one posture into another. A joint is described twice: by its turn,
   // and by where that leaves it in the rig. kHold says which of the two leads, from 0 to 1.
-  enum Channel { kTurn, kX, kY, kScaleX, kScaleY, kAlpha, kReachX, kReachY, kLie, kHold, kChannels };
+  enum Channel {
+    kTurn,
+    kX,
+    kY,
+    kScaleX,
+    kScaleY,
+    kAlpha,
+    kReachX,
+    kReachY,
+    kLie,
+    kHold,
+    kChannels
+  };
 
   std::array<double, kChannels> values = {0, 0, 0, 1, 1, 1};
   const Drawing* drawing = nullptr;

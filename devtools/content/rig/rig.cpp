@@ -58,7 +58,8 @@ void Rig::ReadParts() {
   const std::vector<Node>& parts = definition_.Get("parts").Entries();
   for (const Node& part : parts) skeleton_.parts.push_back({part.key()});
   for (const Node& source : parts) {
-    source.Allow({"show", "on", "at", "turn", "scale", "alpha", "above", "bend", "ground", "colours"});
+    source.Allow(
+        {"show", "on", "at", "turn", "scale", "alpha", "above", "bend", "ground", "colours"});
     const int index = static_cast<int>(plain_.size());
     Part& part = skeleton_.parts[index];
     if (const Node* on = source.Find("on"); on && !on->IsNone()) part.parent = PartNamed(*on);

@@ -12,7 +12,8 @@ using Range = std::pair<int, int>;
 std::vector<Node> Split(const Node& word, char separator) {
   std::vector<Node> pieces;
   std::istringstream text(word.Text());
-  for (std::string piece; std::getline(text, piece, separator);) pieces.push_back(word.Saying(piece));
+  for (std::string piece; std::getline(text, piece, separator);)
+    pieces.push_back(word.Saying(piece));
   if (pieces.empty()) word.Fail("the value is missing");
   return pieces;
 }

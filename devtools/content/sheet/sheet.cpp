@@ -116,7 +116,8 @@ stage::Image DrawSheet(const Subject& subject, const SheetRequest& request) {
                            Matrix::Translation(strips[row].view.topLeft() * -1);
     for (const int frame : rows[row]) {
       player.PlayTo(frame);
-      Mount(sheet.cairo(), DrawCell(player, subject, request, *cell, to_cell), *cell, player.subject());
+      Mount(sheet.cairo(), DrawCell(player, subject, request, *cell, to_cell), *cell,
+            player.subject());
       ++cell;
     }
   }

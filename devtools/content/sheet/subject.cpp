@@ -75,7 +75,8 @@ Subject BakeSubject(const SheetRequest& request, const Sources& sources, Cache& 
     }
     subject.symbol = baker.SymbolNamed(name);
   }
-  subject.setting = request.in.empty() ? subject.symbol : baker.SymbolNamed(name.Saying(request.in));
+  subject.setting =
+      request.in.empty() ? subject.symbol : baker.SymbolNamed(name.Saying(request.in));
   const double scale = subject.drawn_around_origin ? kCloser : 1;
   subject.package = std::move(baker.package()).Finish({subject.setting}, scale, cache, problems);
   return subject;

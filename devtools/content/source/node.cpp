@@ -92,7 +92,8 @@ stage::Rect Node::Box() const {
 
 stage::Color Node::Colour() const {
   std::string digits = IsScalar() && text_.starts_with('#') ? text_.substr(1) : "";
-  if (digits.size() == 3) digits = {digits[0], digits[0], digits[1], digits[1], digits[2], digits[2]};
+  if (digits.size() == 3)
+    digits = {digits[0], digits[0], digits[1], digits[1], digits[2], digits[2]};
   if (digits.size() != 6 || digits.find_first_not_of("0123456789abcdefABCDEF") != digits.npos) {
     Expected("a colour, as in \"#aabbdd\"");
   }

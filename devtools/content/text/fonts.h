@@ -8,6 +8,7 @@
 namespace content {
 
 // The fonts of every fonts.yaml in the folder or below.
-std::vector<stage::FontData> ReadFonts(const std::filesystem::path& folder, const Workshop& workshop);
+std::vector<stage::FontData> ReadFonts(const std::filesystem::path& folder,
+                                       const Workshop& workshop);
 
 }  // namespace content

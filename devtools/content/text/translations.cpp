@@ -106,7 +106,8 @@ std::string BakeTranslations(const Workshop& workshop) {
       for (const Language& language : kLanguages) {
         const Node& text = entry.Get(language.code);
         problems.Try([&] { CheckGlyphs(text, language, fonts); });
-        translation.append_child(std::string(language.element).c_str()).text() = text.Text().c_str();
+        translation.append_child(std::string(language.element).c_str()).text() =
+            text.Text().c_str();
       }
     });
   }

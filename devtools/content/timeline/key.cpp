@@ -6,18 +6,19 @@ namespace content {
 namespace {
 
 void AllowKeyWords(const Node& key) {
-  key.Allow({"show",   "rig",  "do",    "hotspot", "text",       "name", "at",   "scale",   "turn",
-             "flip",   "pivot", "alpha", "brightness", "tint", "blur", "colours", "within", "behind",
-             "on", "wave", "move", "arc", "via", "steer", "pose", "blend", "phase", "speed"});
+  key.Allow({"show",  "rig",     "do",     "hotspot", "text",  "name",       "at",
+             "scale", "turn",    "flip",   "pivot",   "alpha", "brightness", "tint",
+             "blur",  "colours", "within", "behind",  "on",    "wave",       "move",
+             "arc",   "via",     "steer",  "pose",    "blend", "phase",      "speed"});
 }
 
 stage::ease::Curve ReadCurve(const Node& move) {
   namespace ease = stage::ease;
-  const ease::Curve curves[] = {ease::Linear,    ease::QuadIn,    ease::QuadOut,   ease::QuadInOut,
-                                ease::SineInOut, ease::BackIn(),  ease::BackOut(), ease::BounceOut,
+  const ease::Curve curves[] = {ease::Linear,     ease::QuadIn,   ease::QuadOut,   ease::QuadInOut,
+                                ease::SineInOut,  ease::BackIn(), ease::BackOut(), ease::BounceOut,
                                 ease::ElasticOut, nullptr};
-  return curves[move.Choice({"linear", "quadIn", "quadOut", "quadInOut", "sine", "backIn", "backOut",
-                             "bounce", "elastic", "none"})];
+  return curves[move.Choice({"linear", "quadIn", "quadOut", "quadInOut", "sine", "backIn",
+                             "backOut", "bounce", "elastic", "none"})];
 }
 
 void ReadOnce(const Node& key, Once& once) {
@@ -40,7 +41,8 @@ void ReadLook(const Node& key, Look& look) {
   look.alpha = key.NumberOr("alpha", look.alpha);
   look.brightness = key.NumberOr("brightness", look.brightness);
   look.blur = key.NumberOr("blur", look.blur);
-  if (const Node* tint = key.Find("tint")) look.tint = tint->IsNone() ? stage::kWhite : tint->Colour();
+  if (const Node* tint = key.Find("tint"))
+    look.tint = tint->IsNone() ? stage::kWhite : tint->Colour();
 }
 
 stage::TextSymbol ReadText(const Node& source) {
@@ -118,9 +120,10 @@ class KeyReader {
       at_ = {box.x, box.y};
       if (!button_size_) button_size_ = {box.width, box.height};
     }
-    const bool shows_symbol = subject_ && subject_->key() == "show" && !subject_->IsNone() &&
-                              !NamesPicture(*subject_);
-    if (const Node* colours = source.Find("colours"); colours && !colours->IsNone() && shows_symbol) {
+    const bool shows_symbol =
+        subject_ && subject_->key() == "show" && !subject_->IsNone() && !NamesPicture(*subject_);
+    if (const Node* colours = source.Find("colours");
+        colours && !colours->IsNone() && shows_symbol) {
       colours->Fail("`colours` does not reach into a symbol; make a copy with `like` and `with`");
     }
   }

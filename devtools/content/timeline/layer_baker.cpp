@@ -66,7 +66,12 @@ class LayerBaker {
   Span BakeFrame(int frame) {
     const Moment& moment = track_.At(frame);
     const Key& key = *moment.key;
-    Span span{frame, frame, kOwnGraphic, key.name, key.cutout, moment.blur,
+    Span span{frame,
+              frame,
+              kOwnGraphic,
+              key.name,
+              key.cutout,
+              moment.blur,
               {{moment.transform, moment.tint}}};
     if (key.symbol) {
       span.symbol = *key.symbol;
@@ -80,8 +85,9 @@ class LayerBaker {
 
   void ShowRig(const Moment& moment, Span& span) {
     const Key& key = *moment.key;
-    const stage::Matrix to_ground =
-        moment.grounded ? moment.transform.ToMatrix().Inverse() * *moment.grounded : stage::Matrix{};
+    const stage::Matrix to_ground = moment.grounded
+                                        ? moment.transform.ToMatrix().Inverse() * *moment.grounded
+                                        : stage::Matrix{};
     const auto stamp = [&](const Posture& posture) {
       return StampRig(*key.rig, posture, key.colours, package_, to_ground);
     };
@@ -101,7 +107,8 @@ class LayerBaker {
       span.symbol = package_.Flipbook(package_.Graphic(alone), {0});
       return;
     }
-    const auto bearer = key.on && moment.still ? tracks_.BearerOf(*key.on, span.first) : std::nullopt;
+    const auto bearer =
+        key.on && moment.still ? tracks_.BearerOf(*key.on, span.first) : std::nullopt;
     if (!bearer || !bearer->track.performance.RestAt(span.first)) {
       span.placements[0].page = pages_.Add({{picture}});
       return;
@@ -131,7 +138,8 @@ class LayerBaker {
     return running_.clip = package_.Flipbook(graphic, order);
   }
 
-  // A name needs one child whatever the rig does: a clip, which the timeline holds on its own frame.
+  // A name needs one child whatever the rig does: a clip, which the timeline holds on its own
+  // frame.
   void WrapNamedRigs(std::vector<Span>& frames) {
     std::vector<Span*> named;
     std::vector<Span> inside;
@@ -144,7 +152,8 @@ class LayerBaker {
                         .placements = {{.page = frame.placements[0].page}}});
     }
     if (named.empty()) return;
-    const int wrapper = package_.Clip("", {.frames = inside.back().last, .layers = {Joined(inside)}});
+    const int wrapper =
+        package_.Clip("", {.frames = inside.back().last, .layers = {Joined(inside)}});
     for (Span* frame : named) {
       frame->symbol = wrapper;
       frame->placements[0].page = frame->first;

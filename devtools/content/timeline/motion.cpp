@@ -54,7 +54,8 @@ class Stretch {
     const double share = Progress(frame);
     Moment moment{.key = &key_, .tint = TintOf(key_.look, next_.look, share)};
     moment.still = !glides() && !key_.wave;
-    moment.blur = std::max(std::round(std::lerp(key_.look.blur, next_.look.blur, share) * 2) / 2, 0.0);
+    moment.blur =
+        std::max(std::round(std::lerp(key_.look.blur, next_.look.blur, share) * 2) / 2, 0.0);
 
     Stance stance{way_->At(share), Between(from_.pivot, to_.pivot, share),
                   Between(from_.scale, to_.scale, share), std::lerp(from_.turn, to_.turn, share),

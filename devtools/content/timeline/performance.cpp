@@ -130,7 +130,8 @@ double Performance::ShareOfNextPose(int frame) const {
 
   // Without a `move`, a pose must not creep into the next scene's during a long wait.
   const bool same_scene = landmarks_.upper_bound(key.frame) == landmarks_.upper_bound(next->frame);
-  const bool deliberate = key.once.names_pose && (length <= 2 * kBrief || (same_scene && !key.pose.empty()));
+  const bool deliberate =
+      key.once.names_pose && (length <= 2 * kBrief || (same_scene && !key.pose.empty()));
   if (!deliberate && landmarks_.contains(next->frame)) return 0;
   const int glide = deliberate ? length : std::min(length, kBrief);
   return Smooth(std::max(1 - 1.0 * (next->frame - frame) / glide, 0.0));

@@ -18,7 +18,8 @@ const Track& Tracks::Of(const Node& layer) {
            bearer->InLayer(bearer->track.performance.At(frame));
   };
   std::vector<Key> keys = ReadKeys(layer, clip_.frames, baker_);
-  if (!under_way_.insert(&layer).second) layer.Fail("this layer hangs `on` itself, or on a broken one");
+  if (!under_way_.insert(&layer).second)
+    layer.Fail("this layer hangs `on` itself, or on a broken one");
   track = std::make_unique<Track>(std::move(keys), clip_, anchors);
   return *track;
 }

@@ -50,8 +50,8 @@ void CreditsOutroPopup::Open() {
 }
 
 void CreditsOutroPopup::FreezeGarden() {
-  snapshot_ = Make<Still>(layers().level, rectGame,
-                          Still::Options{.pixelsPerUnit = 1, .ground = 0xFF0000});
+  snapshot_ =
+      Make<Still>(layers().level, rectGame, Still::Options{.pixelsPerUnit = 1, .ground = 0xFF0000});
   snapshot_->SetName("outroSnapshot");
   snapshot_->SetFilters({stage::Blur{.width = 8, .quality = 3}});
   snapshot_->SetAlpha(0);
@@ -66,12 +66,15 @@ void CreditsOutroPopup::AddButtons() {
   const auto again = AddButtonAt("playAgainButtonPos", "play_again");
 
   context->OnClickButton(*secrets->inner, ShowSecrets, kPermanent);
-  context->OnClickButton(*again->inner, [this] { PlayAgain(); }, kPermanent);
-  if (!touch) return context->GotoLinkOnClickButton(*review->inner, GetStoreLink(StorePage::kReview));
+  context->OnClickButton(
+      *again->inner, [this] { PlayAgain(); }, kPermanent);
+  if (!touch)
+    return context->GotoLinkOnClickButton(*review->inner, GetStoreLink(StorePage::kReview));
 
   context->OnClickButton(*review->inner, AskForReview, kPermanent);
   // The buttons are larger here.
-  for (DisplayObject* lower : std::initializer_list<DisplayObject*>{&Get("text_secrets"), secrets.get(), again.get()}) {
+  for (DisplayObject* lower :
+       std::initializer_list<DisplayObject*>{&Get("text_secrets"), secrets.get(), again.get()}) {
     lower->SetY(lower->y() + 20);
   }
 }

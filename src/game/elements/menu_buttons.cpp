@@ -257,7 +257,8 @@ double MenuButtons::GetBottomButton() const {
 }
 
 void MenuButtons::resetButtons() {
-  for (const ViewButton& each : kViewButtons) settingsMc->Get(each.name()).SetAlpha(kUnselectedAlpha);
+  for (const ViewButton& each : kViewButtons)
+    settingsMc->Get(each.name()).SetAlpha(kUnselectedAlpha);
 }
 
 void MenuButtons::resetButtonsAndSetButtonState(std::string_view view) {

@@ -34,8 +34,9 @@ bool Still::Suits(double scale) const {
 }
 
 void Still::Paint(double pixels_per_unit) const {
-  stage::Image image({Pixels(area_.width * pixels_per_unit), Pixels(area_.height * pixels_per_unit)},
-                     options_.ground ? kOpaque | *options_.ground : 0);
+  stage::Image image(
+      {Pixels(area_.width * pixels_per_unit), Pixels(area_.height * pixels_per_unit)},
+      options_.ground ? kOpaque | *options_.ground : 0);
   DrawInto(image, *subject_,
            Matrix::Scaling(image.size.width / area_.width, image.size.height / area_.height) *
                Matrix::Translation(area_.topLeft() * -1));

@@ -44,9 +44,7 @@ class Screen : public Container {
 
 }  // namespace
 
-void RegisterPlainFont() {
-  theStage().fonts().Register(theStage().library().GetFont("PlainFont"));
-}
+void RegisterPlainFont() { theStage().fonts().Register(theStage().library().GetFont("PlainFont")); }
 
 void ShowNotice(const std::string& text, Action dismissed) {
   const double height = theStage().size().height;

@@ -43,7 +43,8 @@ template <class Map>
 const auto& Require(const Map& map, std::string_view kind, std::string_view name) {
   const auto found = map.find(name);
   if (found == map.end()) {
-    throw Error("No loaded package has the " + std::string(kind) + " \"" + std::string(name) + "\"");
+    throw Error("No loaded package has the " + std::string(kind) + " \"" + std::string(name) +
+                "\"");
   }
   return found->second;
 }
@@ -64,7 +65,8 @@ Library::~Library() = default;
 
 void Library::Bind(std::string_view package, std::vector<ClipClass> classes) {
   if (IsLoaded(package)) {
-    throw Error("The package " + std::string(package) + " was loaded before its classes were bound");
+    throw Error("The package " + std::string(package) +
+                " was loaded before its classes were bound");
   }
   std::ranges::move(classes, std::back_inserter(classes_[std::string(package)]));
 }

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "platform/audio.h"
-#include "stage/base/types.h"
 #include "stage/base/lifetime.h"
+#include "stage/base/types.h"
 #include "stage/package/clip_class.h"
 #include "stage/package/definitions.h"
 

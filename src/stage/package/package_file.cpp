@@ -40,8 +40,8 @@ PackageData ReadPackage(platform::BytesView bytes, std::string_view name) {
     ZipReader archive(bytes, kMostUnpackedBytes);
     PackageData data = DecodeIndex(archive.Read(kIndexEntry));
     Validate(data);
-    ForEachFile(data,
-                [&](const std::string& entry, platform::Bytes& file) { file = archive.Read(entry); });
+    ForEachFile(
+        data, [&](const std::string& entry, platform::Bytes& file) { file = archive.Read(entry); });
     return data;
   } catch (const Error& error) {
     throw Error(std::string(name) + ": " + error.what());

@@ -42,7 +42,8 @@ class Validator {
       Check(picture);
     }
     for (const SymbolData& symbol : data_.symbols) {
-      subject_ = "the symbol " + (symbol.name.empty() ? std::to_string(costs_.size()) : symbol.name);
+      subject_ =
+          "the symbol " + (symbol.name.empty() ? std::to_string(costs_.size()) : symbol.name);
       costs_.push_back(std::visit([this](const auto& body) { return Check(body); }, symbol.body));
     }
     for (const platform::Sound& sound : data_.sounds) {
@@ -107,9 +108,9 @@ class Validator {
       Require(Between(label.frame, 1, clip.frames), "has a label outside its frames");
     }
     for (const Cue& cue : clip.cues) {
-      Require(Between(cue.frame, 1, clip.frames) &&
-                  Between(cue.playFrom.value_or(1), 1, clip.frames),
-              "has a stop or a loop outside its frames");
+      Require(
+          Between(cue.frame, 1, clip.frames) && Between(cue.playFrom.value_or(1), 1, clip.frames),
+          "has a stop or a loop outside its frames");
     }
 
     Cost total;
@@ -138,9 +139,9 @@ class Validator {
 
   void CheckSpan(const Span& span) const {
     Require(IsIndexOf(span.symbol, costs_), "shows a symbol that does not come before it");
-    Require(span.placements.size() == 1 ||
-                std::ssize(span.placements) == span.last - span.first + 1,
-            "has a span with the wrong number of placements");
+    Require(
+        span.placements.size() == 1 || std::ssize(span.placements) == span.last - span.first + 1,
+        "has a span with the wrong number of placements");
     Require(Between(span.blur, 0, kWidestBlur), "has an impossible blur");
     if (span.cutout) CheckCutout(*span.cutout);
     if (const auto* const graphic = std::get_if<GraphicSymbol>(&data_.symbols[span.symbol].body)) {

@@ -22,7 +22,8 @@ class ChecksTest : public ContentFixture {
   static std::string Entry(const std::string& key, const std::string& english) {
     std::string entry = key + ":\n";
     for (const Language& language : Languages()) {
-      entry += "  " + std::string(language.code) + ": " + (language.code == "en" ? english : "no") + "\n";
+      entry += "  " + std::string(language.code) + ": " + (language.code == "en" ? english : "no") +
+               "\n";
     }
     return entry;
   }
@@ -58,7 +59,9 @@ TEST_F(ChecksTest, SoundsMustBeUniqueAndLoadedWhereTheyAreUsed) {
     Write(sound, "");
   }
   WriteFile(folder / "code/yard/level1/dog.cpp", R"(F("bark"_sound, "click"_sound); // "x"_sound)");
-  WriteFile(folder / "code/yard/level10/cat.cpp", "\n" R"(F("bark"_sound, "purr"_sound);)");
+  WriteFile(folder / "code/yard/level10/cat.cpp",
+            "\n"
+            R"(F("bark"_sound, "purr"_sound);)");
   CheckSounds(folder / "code", workshop.root, problems);
   EXPECT_THAT(Reported(), ElementsAre(HasSubstr("tune.say: yard.Level1 already has this sound"),
                                       HasSubstr("cat.cpp:2: the sound `bark` is in yard.Level1"),

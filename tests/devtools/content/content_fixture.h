@@ -34,7 +34,9 @@ class ContentFixture : public testing::Test {
       <rect id="blue" x="-5" y="-5" width="10" height="10" fill="#00f"/></g>)");
   }
 
-  void Write(const std::string& file, const std::string& text) { WriteFile(workshop.root / file, text); }
+  void Write(const std::string& file, const std::string& text) {
+    WriteFile(workshop.root / file, text);
+  }
   void WriteSvg(const std::string& file, const std::string& elements) {
     Write(file, R"(<svg xmlns="http://www.w3.org/2000/svg">)" + elements + "</svg>");
   }
@@ -64,7 +66,8 @@ class ContentFixture : public testing::Test {
   }
 
   support::TemporaryFolder folder;
-  Workshop workshop{folder / "content", {HALVERMOOR_SOURCE_DIR "/build/fonts"}, Cache(folder / "cache")};
+  Workshop workshop{
+      folder / "content", {HALVERMOOR_SOURCE_DIR "/build/fonts"}, Cache(folder / "cache")};
   stage::PackageData package;
   platform::headless::HeadlessPlatform platform;
   stage::Stage stage{platform};

@@ -29,7 +29,8 @@ small: {like: leg, size: 0.5, poses: {kick: {thigh: {by: [20, 0]}}}})");
 
   // A symbol with that layer, and a hotspot on each part of its rig.
   void Perform(const std::string& layer) {
-    clip = &Show("it:\n  frames: 40\n  labels: {later: 30}\n  layers:\n    - {id: leg, " + layer + R"(}
+    clip =
+        &Show("it:\n  frames: 40\n  labels: {later: 30}\n  layers:\n    - {id: leg, " + layer + R"(}
     - {name: foot, hotspot: [0, 0, 2, 2], on: leg.foot}
     - {name: knee, hotspot: [0, 0, 2, 2], on: leg.shin}
     - {show: art#blue, at: [0, -200], on: leg.foot})");

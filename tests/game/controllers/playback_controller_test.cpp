@@ -13,7 +13,8 @@ struct Yard : CustomFunctions {
 
   void Start() override {
     CustomFunctions::Start();
-    OnEvent("rang", [this] { ++rings; }, kPermanent);
+    OnEvent(
+        "rang", [this] { ++rings; }, kPermanent);
   }
 
   int rings = 0;

@@ -27,10 +27,9 @@ class MenuTest : public support::GameFixture {
                               of + "prize",
                               of + "video"};
     };
-    buildSettings.addresses = {edition(""),     edition("sister-"), "author-photos",
-                               "author-friends", "author-site",      "studio-photos",
-                               "studio-friends", "studio-russian",   "studio-news",
-                               "studio-site"};
+    buildSettings.addresses = {
+        edition(""),     edition("sister-"), "author-photos",  "author-friends", "author-site",
+        "studio-photos", "studio-friends",   "studio-russian", "studio-news",    "studio-site"};
   }
 
   // With this game's content under the sister edition's names.
@@ -38,7 +37,8 @@ class MenuTest : public support::GameFixture {
     buildSettings.SPECIAL_BUILD = "Karvel";
     AddPackage({"miscLogic.IntroKarvel", SceneClassOf<support::BlankStartScreen>()});
     platform::Files& files = device().files();
-    files.Write(PackagePath("fontsAndPopupsKarvel"), files.Read(PackagePath("fontsAndPopups")).value());
+    files.Write(PackagePath("fontsAndPopupsKarvel"),
+                files.Read(PackagePath("fontsAndPopups")).value());
   }
 
   static MenuContent& menu() { return *MenuContent::me; }

@@ -29,7 +29,8 @@ TEST_P(MenuInStore, TheReviewButtonOpensIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, MenuInStore,
-                         testing::Values(Storefront{"LNX", false, "itch"}, Storefront{"WIN", true, "gog"},
+                         testing::Values(Storefront{"LNX", false, "itch"},
+                                         Storefront{"WIN", true, "gog"},
                                          Storefront{"AND", true, "play"},
                                          Storefront{"IOS", false, "apple?action=write-review"}),
                          [](const auto& each) { return each.param.system; });
@@ -55,11 +56,13 @@ TEST_F(MenuTest, AnAddressThatIsNotSetGetsNoQueryAndOpensNothing) {
 TEST_F(MenuTest, EachLinkOfTheInfoViewOpensItsPageAndOneFollowsTheLanguage) {
   Start();
   OpenView("info");
-  const std::pair<const char*, const char*> links[] = {
-      {"buttonTorveInsta", "author-photos"}, {"buttonTorveFb", "author-friends"},
-      {"buttonTorveWebsite", "author-site"}, {"buttonQVInsta", "studio-photos"},
-      {"buttonQVTwitter", "studio-news"},    {"buttonQVWebsite", "studio-site"},
-      {"buttonDiscord", "chat"}};
+  const std::pair<const char*, const char*> links[] = {{"buttonTorveInsta", "author-photos"},
+                                                       {"buttonTorveFb", "author-friends"},
+                                                       {"buttonTorveWebsite", "author-site"},
+                                                       {"buttonQVInsta", "studio-photos"},
+                                                       {"buttonQVTwitter", "studio-news"},
+                                                       {"buttonQVWebsite", "studio-site"},
+                                                       {"buttonDiscord", "chat"}};
   for (const auto& [button, link] : links) EXPECT_EQ(LinkOf(button), link);
 
   for (const auto& [language, link] :
@@ -250,8 +253,8 @@ class MenuOnScreen : public MenuTest, public testing::WithParamInterface<Screen>
   void ExpectDescriptionsToFit() {
     OpenView("levels");
     for (int position = 1; position <= 9; ++position) {
-      const auto& text = dynamic_cast<TextField&>(
-          *Shown("levelIcon" + std::to_string(position) + ".levelText"));
+      const auto& text =
+          dynamic_cast<TextField&>(*Shown("levelIcon" + std::to_string(position) + ".levelText"));
       EXPECT_LE(text.lineCount(), 2) << text.text();
     }
   }
@@ -277,7 +280,8 @@ TEST_P(MenuOnScreen, EveryViewFitsInEveryLanguage) {
 INSTANTIATE_TEST_SUITE_P(, MenuOnScreen,
                          testing::Values(Screen{{800, 600}, 0, 35}, Screen{{1920, 1080}, 0, 35},
                                          Screen{{2400, 1080}, 400, 80.21},
-                                         Screen{{2048, 1536}, 264, 87.5}), [](const auto& each) { return std::to_string(each.param.size.width); });
+                                         Screen{{2048, 1536}, 264, 87.5}),
+                         [](const auto& each) { return std::to_string(each.param.size.width); });
 
 }  // namespace
 }  // namespace game

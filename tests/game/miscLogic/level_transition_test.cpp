@@ -17,9 +17,9 @@ class ChapterCardTest : public support::GameFixture {
 
   void Speak(const std::string& language) {
     Do([&] {
- LanguageClass::me->changeLanguageByShort(language);
- bus().ChangedLanguage.Execute(language);
- });
+      LanguageClass::me->changeLanguageByShort(language);
+      bus().ChangedLanguage.Execute(language);
+    });
   }
   void ShowCard(int chapter) {
     Do([&] {

@@ -11,7 +11,8 @@ TEST_F(ClicksTest, AHotspotShowsOnlyWhileItIsArmed) {
   Begin([&](Yard& y, int) {
     y.OnClick(y.a, Note("once"));
     y.OnClick(y.b, Note("replaced"));
-    y.OnClick(y.b, [&](DisplayObject& button) { Note(button.name())(); }, kStays);
+    y.OnClick(
+        y.b, [&](DisplayObject& button) { Note(button.name())(); }, kStays);
   });
   for (int round = 0; round < 2; ++round) {
     for (const auto& button : {yard().a, yard().b, yard().c}) Tap(*button);
@@ -58,12 +59,14 @@ TEST_F(ClicksTest, TheSwitchStopsOnlyTheGardenAndTheLockStopsEveryScene) {
 
 TEST_F(ClicksTest, AReactionMayRemoveAllHotspotsButSparesClipButtons) {
   Begin([&](Yard& y, int) {
-    y.OnClick(y.a, [&] { y.RemoveAllClicksOnMC(); }, kStays);
+    y.OnClick(
+        y.a, [&] { y.RemoveAllClicksOnMC(); }, kStays);
     y.OnClick(y.b, Note("b"));
     y.OnClick(y.knob, Note("knob"));
   });
   Tap(yard().a);
-  EXPECT_THAT(yard().ArmedHotspots(), testing::ElementsAre(stage::RefTo<DisplayObject>(yard().knob)));
+  EXPECT_THAT(yard().ArmedHotspots(),
+              testing::ElementsAre(stage::RefTo<DisplayObject>(yard().knob)));
 }
 
 TEST_F(ClicksTest, AButtonSwellsUnderTheMouseAndGivesWayToAPress) {

@@ -13,7 +13,9 @@ class DragsTest : public YardTest {
       y.OnDragTo(y.item, y.target, [&] { Note(y.item->visible() ? "landed" : "too late")(); });
     });
   }
-  DisplayObject& discPointer() { return static_cast<Clip&>(*yard().item->children()[0]).Get("pointer"); }
+  DisplayObject& discPointer() {
+    return static_cast<Clip&>(*yard().item->children()[0]).Get("pointer");
+  }
 };
 
 TEST_F(DragsTest, ADropOnTheTargetRunsTheReactionAndGivesTheClicksBack) {

@@ -84,7 +84,8 @@ TEST_F(AnimationWaitsTest, TheClipMovesOnAsItsEndFrameWouldHaveItMove) {
 
 TEST_F(AnimationWaitsTest, APermanentWaitFiresAtEveryPass) {
   Begin([&](Yard& y, int) {
-    y.OnReachedEndOfAnimationLabel("spin", y.cat, [&] { ++y.count; }, kPermanent);
+    y.OnReachedEndOfAnimationLabel(
+        "spin", y.cat, [&] { ++y.count; }, kPermanent);
     y.cat->PlayFrom("spin");
   });
   Wait(1.1);
@@ -115,7 +116,8 @@ TEST_F(AnimationWaitsTest, ProceedAfterPlayingEntersTheNextStep) {
 TEST_F(AnimationWaitsTest, LabelsSpanTheirAnimations) {
   Begin([&](Yard& y, int) { y.OnEvent("meow", Note("meow"), kPermanent); });
   InYard([](Yard& y) {
-    for (const auto& [frame, within] : {std::pair{10, false}, {11, true}, {20, true}, {21, false}}) {
+    for (const auto& [frame, within] :
+         {std::pair{10, false}, {11, true}, {20, true}, {21, false}}) {
       y.cat->StopAt(frame);
       EXPECT_EQ(y.IsPlayingInLabel("jump", y.cat), within) << frame;
     }

@@ -14,10 +14,10 @@ void DrawYard(PackageBuilder& package) {
   const int box = package.Box({-30, -40, 60, 80});
   const int button = package.Button({-30, -30, 60, 60});
   const int plain = package.Clip("plain", {.children = {{box}}});
-  const int cat = package.Clip(
-      "cat", {.frames = 40,
-              .labels = {{"walk", 2}, {"jump", 11}, {"spin", 21}, {"back", 26}},
-              .children = {{box}, {plain, "tail", {}, 1, 10}}});
+  const int cat =
+      package.Clip("cat", {.frames = 40,
+                           .labels = {{"walk", 2}, {"jump", 11}, {"spin", 21}, {"back", 26}},
+                           .children = {{box}, {plain, "tail", {}, 1, 10}}});
   const int lamp = package.Clip("lamp", {.frames = 3, .children = {{box}}});
   package.Clip("YardMC", {.children = {{cat, "cat", {100, 700}},
                                        {lamp, "lamp", {200, 700}},

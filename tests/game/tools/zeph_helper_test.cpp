@@ -26,7 +26,8 @@ TEST_F(ProbeTest, FindsWhereAnAnimationEndsWithoutMovingTheClip) {
       {"jumps ahead", {{5, 30}, {12}, {33}}, 1, StartFrame::kSkip, 33},
       {"is at its end", {}, 50, StartFrame::kTry, 50},
   };
-  for (const Case& each : cases) packages["main"].Clip(each.name, {.frames = 50, .cues = each.cues});
+  for (const Case& each : cases)
+    packages["main"].Clip(each.name, {.frames = 50, .cues = each.cues});
   Launch();
 
   for (const Case& each : cases) {

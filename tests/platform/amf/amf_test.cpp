@@ -115,9 +115,7 @@ TEST(Amf, RefusesEveryTruncatedValue) {
   }
 }
 
-Bytes Nested(int depth) {
-  return depth == 1 ? Hex("01") : Hex("09 03 01") + Nested(depth - 1);
-}
+Bytes Nested(int depth) { return depth == 1 ? Hex("01") : Hex("09 03 01") + Nested(depth - 1); }
 
 // Each list holds the one before it twice: 2^40 values in 300 bytes.
 Bytes ReferenceBomb() {

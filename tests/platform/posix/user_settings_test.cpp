@@ -13,9 +13,14 @@ using support::ScopedVariable;
 
 TEST(UserSettings, LocalesBecomeTheGamesLanguageCodes) {
   const ScopedVariable list("LANGUAGE", ""), all("LC_ALL", {}), messages("LC_MESSAGES", {});
-  const std::pair<const char*, const char*> cases[] = {
-      {"nl_BE.UTF-8", "nl"},    {"de@euro", "de"},  {"zh_CN.GB18030", "zh-CN"}, {"zh_SG", "zh-CN"},
-      {"zh_TW.UTF-8", "zh-TW"}, {"zh_HK", "zh-TW"}, {"C.UTF-8", ""},            {"", ""}};
+  const std::pair<const char*, const char*> cases[] = {{"nl_BE.UTF-8", "nl"},
+                                                       {"de@euro", "de"},
+                                                       {"zh_CN.GB18030", "zh-CN"},
+                                                       {"zh_SG", "zh-CN"},
+                                                       {"zh_TW.UTF-8", "zh-TW"},
+                                                       {"zh_HK", "zh-TW"},
+                                                       {"C.UTF-8", ""},
+                                                       {"", ""}};
   for (const auto& [locale, code] : cases) {
     const ScopedVariable lang("LANG", locale);
     EXPECT_EQ(UserLanguage(), code) << locale;

@@ -38,7 +38,9 @@ TEST(SdlEvents, PointersArriveInPixelsAndInOrder) {
 }
 
 TEST(SdlEvents, KeysWorkOnAFrenchKeyboardAndDoNotRepeat) {
-  const auto pressed = [](int code) { return VariantWith<KeyInput>(FieldsAre(Phase::kPress, code)); };
+  const auto pressed = [](int code) {
+    return VariantWith<KeyInput>(FieldsAre(Phase::kPress, code));
+  };
   EXPECT_THAT(Translate({Key(SDL_SCANCODE_Q, SDLK_a), Key(SDL_SCANCODE_1, SDLK_AMPERSAND),
                          Key(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE),
                          Key(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE, /*repeat=*/1)}),

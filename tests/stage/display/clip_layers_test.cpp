@@ -26,20 +26,29 @@ class ClipLayersTest : public StageFixture {
 };
 
 TEST_F(ClipLayersTest, AChildLivesWhileItsLayerShowsTheSameSymbolUnderTheSameName) {
-  package.Clip("scene",
-               {.frames = 6,
-                .children = {{.symbol = cat, .name = "kat", .last = 1},
-                             {.symbol = cat, .name = "kat", .at = {.x = 7}, .first = 2, .last = 2, .onPreviousLayer = true},
-                             {.symbol = cat, .name = "poes", .first = 4, .last = 4, .onPreviousLayer = true},
-                             {.symbol = box, .name = "kat", .first = 5, .last = 5, .onPreviousLayer = true},
-                             {.symbol = cat, .name = "kat", .first = 6, .last = 6, .onPreviousLayer = true}}});
+  package.Clip(
+      "scene",
+      {.frames = 6,
+       .children = {
+           {.symbol = cat, .name = "kat", .last = 1},
+           {.symbol = cat,
+            .name = "kat",
+            .at = {.x = 7},
+            .first = 2,
+            .last = 2,
+            .onPreviousLayer = true},
+           {.symbol = cat, .name = "poes", .first = 4, .last = 4, .onPreviousLayer = true},
+           {.symbol = box, .name = "kat", .first = 5, .last = 5, .onPreviousLayer = true},
+           {.symbol = cat, .name = "kat", .first = 6, .last = 6, .onPreviousLayer = true}}});
   Load();
   const struct {
     const char* way;
     std::vector<int> frames;
     bool lives;
-  } cases[] = {{"the next span", {2}, true},     {"a jump and a wrap", {6, 1}, true},
-               {"a gap", {3, 2}, false},         {"another name", {4, 6}, false},
+  } cases[] = {{"the next span", {2}, true},
+               {"a jump and a wrap", {6, 1}, true},
+               {"a gap", {3, 2}, false},
+               {"another name", {4, 6}, false},
                {"another symbol", {5, 6}, false}};
   for (const auto& [way, frames, lives] : cases) {
     const Ref<Clip> scene = Show("scene");
@@ -87,7 +96,10 @@ TEST_F(ClipLayersTest, NewChildrenFindTheirDepthAmongThoseThatCodeAddedOrMoved) 
 }
 
 TEST_F(ClipLayersTest, AChildThatCodeTookAwayIsLeftAloneUntilItsLayerStartsAnew) {
-  package.Clip("scene", {.frames = 3, .children = {{.symbol = cat, .name = "kat", .first = 1, .last = 2, .step = {10, 0}}}});
+  package.Clip(
+      "scene",
+      {.frames = 3,
+       .children = {{.symbol = cat, .name = "kat", .first = 1, .last = 2, .step = {10, 0}}}});
   Load();
   const Ref<Clip> scene = Show("scene");
   const Ref<Clip> taken = RefTo(scene->GetClip("kat"));
@@ -103,7 +115,9 @@ TEST_F(ClipLayersTest, AChildThatCodeTookAwayIsLeftAloneUntilItsLayerStartsAnew)
 
 TEST_F(ClipLayersTest, TheClipMayBeSentElsewhereWhileAFrameIsBeingAnnounced) {
   package.Clip("scene", {.frames = 3,
-                         .children = {{.symbol = cat, .name = "a", .first = 2, .last = 2}, {.symbol = cat, .name = "b", .first = 2}, {.symbol = cat, .name = "c", .first = 3}}});
+                         .children = {{.symbol = cat, .name = "a", .first = 2, .last = 2},
+                                      {.symbol = cat, .name = "b", .first = 2},
+                                      {.symbol = cat, .name = "c", .first = 3}}});
   Load({{"scene", {{2, Say("2")}, {3, Say("3")}}}});
   const Ref<Clip> scene = Show("scene");
   const Subscription jump = stage.objectAdded.Listen([&] { scene->StopAt(3); });
@@ -151,9 +165,10 @@ TEST_F(ClipLayersTest, AMaskIsNeitherDrawnNorHitUntilItIsGivenUp) {
 }
 
 TEST_F(ClipLayersTest, BlurLastsForItsSpan) {
-  package.Clip("scene", {.frames = 2,
-                         .children = {{.symbol = cat, .name = "kat", .last = 1, .blur = 6},
-                                      {.symbol = cat, .name = "kat", .first = 2, .onPreviousLayer = true}}});
+  package.Clip("scene",
+               {.frames = 2,
+                .children = {{.symbol = cat, .name = "kat", .last = 1, .blur = 6},
+                             {.symbol = cat, .name = "kat", .first = 2, .onPreviousLayer = true}}});
   Load();
   const Ref<Clip> scene = Show("scene");
   EXPECT_EQ(scene->Get("kat").filters(), std::vector<Filter>{Blur{.width = 6}});

@@ -150,7 +150,8 @@ TEST_F(Drawing, AShapeIsHitOnItsFillOnly) {
   shape->FillRoundRect({0, 0, 100, 60}, 40, kRed);
   shape->FillCircle({150, 30}, 20, kRed, 10);
   for (const Point on : {Point{8, 8}, {50, 1}, {165, 30}}) EXPECT_TRUE(shape->HitTestPoint(on));
-  for (const Point off : {Point{3, 3}, {150, 30}, {168, 48}}) EXPECT_FALSE(shape->HitTestPoint(off));
+  for (const Point off : {Point{3, 3}, {150, 30}, {168, 48}})
+    EXPECT_FALSE(shape->HitTestPoint(off));
 }
 
 }  // namespace

@@ -60,7 +60,10 @@ TEST(PackageFileTest, AScrambledByteIsRefusedOrChangesNothing) {
 TEST(PackageFileTest, RefusesDataThatTheStageCouldNotTrust) {
   const std::pair<const char*, void (*)(PackageData&)> faults[] = {
       {"hit mask", [](PackageData& data) { data.pictures[0].hitMask.cells.width = 2; }},
-      {"impossible size", [](PackageData& data) { data.pictures[0].pixels = {16000, 16000}; }},
+      {"impossible size",
+       [](PackageData& data) {
+         data.pictures[0].pixels = {16000, 16000};
+       }},
       {"picture that is not there", [](PackageData& data) { data.pictures.clear(); }},
       {"number of frames", [](PackageData& data) { Garden(data).frames = 0; }},
       {"label outside", [](PackageData& data) { Garden(data).labels[1].frame = 4; }},

@@ -63,7 +63,8 @@ Ref<Clip> LanguageView::CreateLanguageButton(const LanguageData& language) {
   button->AddChild(CreatePlate(width, stage::kWhite, /*alpha=*/0.2));
   button->AddChild(mark);
   button->AddChild(label);
-  menu.OnClickButton(*button, [this, code] { SelectLanguageButton(code); }, kPermanent);
+  menu.OnClickButton(
+      *button, [this, code] { SelectLanguageButton(code); }, kPermanent);
   return button;
 }
 

@@ -50,7 +50,8 @@ Ref<Clip> LevelsView::CreateLevelButton(int position) {
   const int skipped = settings().IsKarvel() ? std::ssize(LevelController::levelOrderBase) : 0;
   icon->GetClip("img.src.imgHolder").StopAt(skipped + position);
   ZephHelper::CleanUp(*icon);
-  menu.OnClickButton(icon->GetClip("img.src"), [this, position] { Choose(position); }, kPermanent);
+  menu.OnClickButton(
+      icon->GetClip("img.src"), [this, position] { Choose(position); }, kPermanent);
   return icon;
 }
 

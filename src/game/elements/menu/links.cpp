@@ -58,7 +58,8 @@ std::string GetWalkthroughLinkForLevel(int position) {
 
 void AskForReview() { bus().buttonClicked.Execute(kReviewButton); }
 
-Subscription ArmSocialLinks(LevelFunctions& scene, Clip& panel, std::optional<double> scale_offset) {
+Subscription ArmSocialLinks(LevelFunctions& scene, Clip& panel,
+                            std::optional<double> scale_offset) {
   const Addresses& pages = settings().addresses;
   const std::pair<const char*, std::string> links[] = {
       {"buttonTorveInsta", pages.authorInstagram}, {"buttonTorveFb", pages.authorFacebook},
@@ -72,8 +73,8 @@ Subscription ArmSocialLinks(LevelFunctions& scene, Clip& panel, std::optional<do
   }
 
   // The studio meets its Russian players elsewhere.
-  const auto follow = [&scene, &pages, &button = panel.GetClip("buttonQVFb")](
-                          const std::string& language) {
+  const auto follow = [&scene, &pages,
+                       &button = panel.GetClip("buttonQVFb")](const std::string& language) {
     const bool russian = language == "ru";
     button.StopAt(russian ? 2 : 1);
     scene.GotoLinkOnClick(button, russian ? pages.studioVk : pages.studioFacebook);

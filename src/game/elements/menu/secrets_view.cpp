@@ -15,11 +15,10 @@
 namespace game {
 namespace {
 
-constexpr std::array kSecretPopups{"popuppadje",      "popupgezichtinzonnebloem",
-                                   "popupvuurvliegje", "popuphop",
-                                   "popupijsvogel",   "popupduiveltje",
-                                   "popupkitten",     "popupdoodshoofdvlinder",
-                                   "popupvleerkat"};
+constexpr std::array kSecretPopups{
+    "popuppadje",    "popupgezichtinzonnebloem", "popupvuurvliegje", "popuphop",
+    "popupijsvogel", "popupduiveltje",           "popupkitten",      "popupdoodshoofdvlinder",
+    "popupvleerkat"};
 
 std::string SecretPopupOf(int index) {
   return settings().IsKarvel() ? "popupsecretkarvel" + std::to_string(index + 1)

@@ -16,7 +16,10 @@ class ClipStateTest : public SavingTest {
 };
 
 TEST_F(ClipStateTest, TheSavedFramesEventIsNotSentAgain) {
-  Begin([](Yard& y, int) { y.OnEvent("switch", [&] { y.flag = !y.flag; }, kPermanent); });
+  Begin([](Yard& y, int) {
+    y.OnEvent(
+        "switch", [&] { y.flag = !y.flag; }, kPermanent);
+  });
   InYard([](Yard& y) { y.lamp->StopAt(2); });
   Save();
   device().system().traces.clear();
@@ -42,7 +45,8 @@ TEST_F(ClipStateTest, AClipJustSetPlayingOnItsStopFramePlaysOn) {
 TEST_F(ClipStateTest, AnEndedAnimationsReactionRunsExactlyOnceWhereverTheSaveFalls) {
   Begin([](Yard& y, int) {
     y.OnReachedEndOfAnimationLabel("back", y.cat, [&] { ++y.count; });
-    y.OnReachedEndOfAnimationLabel("walk", y.cat, [&] { y.count += 10; }, kPermanent);
+    y.OnReachedEndOfAnimationLabel(
+        "walk", y.cat, [&] { y.count += 10; }, kPermanent);
   });
   for (const auto& [end, count] : {std::pair{30, 1}, {10, 11}}) {
     InYard([end = end](Yard& y) {
