@@ -42,6 +42,7 @@ void Session::Launch() {
   Quit();
   game_.emplace(device_, options_.touch ? game::Shell::kTouch : game::Shell::kDesktop);
   WatchGame();
+  launched.Raise();
 }
 
 void Session::Quit() {
