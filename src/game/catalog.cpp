@@ -6,12 +6,14 @@ namespace game {
 PackageCode IntroCode();
 PackageCode Level1Code();
 PackageCode Level2Code();
+PackageCode Level3Code();
 
 Catalog ShippedCatalog() {
   Catalog catalog;
   catalog.push_back(IntroCode());
   catalog.push_back(Level1Code());
   catalog.push_back(Level2Code());
+  catalog.push_back(Level3Code());
   return catalog;
 }
 
