@@ -7,6 +7,7 @@ PackageCode IntroCode();
 PackageCode Level1Code();
 PackageCode Level2Code();
 PackageCode Level3Code();
+PackageCode Level4Code();
 
 Catalog ShippedCatalog() {
   Catalog catalog;
@@ -14,6 +15,7 @@ Catalog ShippedCatalog() {
   catalog.push_back(Level1Code());
   catalog.push_back(Level2Code());
   catalog.push_back(Level3Code());
+  catalog.push_back(Level4Code());
   return catalog;
 }
 
