@@ -8,6 +8,7 @@ PackageCode Level1Code();
 PackageCode Level2Code();
 PackageCode Level3Code();
 PackageCode Level4Code();
+PackageCode Level9Code();
 
 Catalog ShippedCatalog() {
   Catalog catalog;
@@ -16,6 +17,7 @@ Catalog ShippedCatalog() {
   catalog.push_back(Level2Code());
   catalog.push_back(Level3Code());
   catalog.push_back(Level4Code());
+  catalog.push_back(Level9Code());
   return catalog;
 }
 
