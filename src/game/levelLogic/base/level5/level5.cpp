@@ -165,7 +165,6 @@ void Level5::ArmIdleHotspots() {
 
 // Step 1: a bald head peers out through the cat flap; a tap sends it away with a clatter.
 void Level5::ArmSphynx() {
-  d("STEP 1");
   kattenluikje->PlayFrom(2);
   OnReachedEndOfAnimationLabel("Sphynx_achter_luikje", kattenluikje, [this] {
     OnClick(kattenluikknop, [this] { ProceedAfterPlaying("kattenluikje_kleppert", kattenluikje); });
@@ -174,7 +173,6 @@ void Level5::ArmSphynx() {
 
 // Step 2: whenever the pianist leaves his piano, his music fades with him.
 void Level5::ArmMusicFade() {
-  d("STEP 2");
   OnEvent(
       "pianiststopt", [this] { FadeMusicTo(0, 0.5); }, kPermanent);
 }
@@ -236,7 +234,6 @@ void Level5::ArmSleepVisitors() {
 
 // Step 3: the boom box drowns the piano and brings the pianist out of his conservatory.
 void Level5::ArmBoomBox() {
-  d("STEP 3");
   const auto switchOn = [this] {
     if (IsPlayingInLabel("mandoetniks", proleet)) proleet->PlayFrom("boxaan");
   };
