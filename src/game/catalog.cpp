@@ -9,6 +9,7 @@ PackageCode Level2Code();
 PackageCode Level3Code();
 PackageCode Level4Code();
 PackageCode Level9Code();
+PackageCode Level5Code();
 
 Catalog ShippedCatalog() {
   Catalog catalog;
@@ -18,6 +19,7 @@ Catalog ShippedCatalog() {
   catalog.push_back(Level3Code());
   catalog.push_back(Level4Code());
   catalog.push_back(Level9Code());
+  catalog.push_back(Level5Code());
   return catalog;
 }
 
