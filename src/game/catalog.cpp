@@ -5,11 +5,15 @@ namespace game {
 // Each is defined beside the scene or the clips of its package.
 PackageCode IntroCode();
 PackageCode Level1Code();
+PackageCode Level6Code();
+PackageCode Level6SecretCode();
 
 Catalog ShippedCatalog() {
   Catalog catalog;
   catalog.push_back(IntroCode());
   catalog.push_back(Level1Code());
+  catalog.push_back(Level6Code());
+  catalog.push_back(Level6SecretCode());
   return catalog;
 }
 
