@@ -10,6 +10,8 @@ PackageCode Level3Code();
 PackageCode Level4Code();
 PackageCode Level9Code();
 PackageCode Level5Code();
+PackageCode Level6Code();
+PackageCode Level6SecretCode();
 
 Catalog ShippedCatalog() {
   Catalog catalog;
@@ -20,6 +22,8 @@ Catalog ShippedCatalog() {
   catalog.push_back(Level4Code());
   catalog.push_back(Level9Code());
   catalog.push_back(Level5Code());
+  catalog.push_back(Level6Code());
+  catalog.push_back(Level6SecretCode());
   return catalog;
 }
 
