@@ -34,6 +34,7 @@ const Feed& kOatmeal = kFeeds.back();
 
 constexpr double kSecondsToWatchItEat = 1;
 constexpr double kSecondsBeforeTheDucksLeave = 3;
+constexpr int kTheBoot = 4;
 
 }  // namespace
 
@@ -56,7 +57,7 @@ void Level9::ArmFirstRun() {
   }
   OnEvent("voer_gegooid", [this] {
     if (AllFed()) {
-      EndFeeding(true);
+      EndFeeding([this] { GotoStep(kTheBoot); });
     } else {
       GotoNextStepNum();
     }
@@ -74,7 +75,7 @@ void Level9::ArmSecondRun() {
         if (const Feed* feed = FirstUnfed()) {
           meisjeinwoonboot->PlayFrom(feed->throwLabel);
         } else {
-          EndFeeding(false);
+          EndFeeding([this] { GotoNextStepNum(); });
         }
       },
       kPermanent);
@@ -85,7 +86,8 @@ void Level9::ArmSecondRun() {
       if (!(this->*feed.duck.atFront)) return;
       Eat(feed);
       if (last) {
-        OnSecondsPassed(kSecondsToWatchItEat, [this] { EndFeeding(false); });
+        OnSecondsPassed(kSecondsToWatchItEat,
+                        [this] { EndFeeding([this] { GotoNextStepNum(); }); });
       } else {
         OnSecondsPassed(kSecondsToWatchItEat, throwAgain);
       }
@@ -142,19 +144,14 @@ const Level9::Feed* Level9::FirstUnfed() const {
   return nullptr;
 }
 
-// All five have eaten: the window closes, the ducks paddle off and wake the fisherman.
-void Level9::EndFeeding(bool skipSecondRun) {
+// All five have eaten: the window closes, the ducks paddle off and wake the fisherman, which moves
+// the garden on as the caller says.
+void Level9::EndFeeding(Action moveOn) {
   for (const Duck* duck : kDucksLeaving) RemoveClick(Get<Button>(duck->hotspot));
   RemoveClick(meisjeknop);
   meisjeinwoonboot->PlayFrom("raam_dicht");
   OnSecondsPassed(kSecondsBeforeTheDucksLeave, [this] { eenden->PlayFrom("eenden_weg"); });
-  OnEvent("visser_verstoord", [this, skipSecondRun] {
-    if (skipSecondRun) {
-      GotoStep(4);
-    } else {
-      GotoNextStepNum();
-    }
-  });
+  OnEvent("visser_verstoord", std::move(moveOn));
 }
 
 }  // namespace game

@@ -68,7 +68,7 @@ class Level9 : public CustomFunctions {
   void Eat(const Feed& feed);
   bool AllFed() const;
   const Feed* FirstUnfed() const;
-  void EndFeeding(bool skipSecondRun);
+  void EndFeeding(Action moveOn);
 
   // Step 4
   void ArmTheBoot();
@@ -76,6 +76,7 @@ class Level9 : public CustomFunctions {
   // Step 5
   void ArmTheSwim();
   void ArmCrayfish();
+  void ArmSwimLegs();
   void ArmStroke(const std::string& hotspot, const std::string& stroke);
   void EndLegOn(const std::string& event, const std::string& hotspot, Repeat repeat = kOnce);
   void ArmRescue();

@@ -21,6 +21,26 @@ constexpr int kUpLeft = 2;
 void Level9::ArmTheSwim() {
   d("STEP 5");
   ArmCrayfish();
+  ArmSwimLegs();
+  ArmRescue();
+  ArmWhileIndoors();
+  ArmDeparture();
+}
+
+// Tapped once more, the cat under the table meets the crayfish, and then the water.
+void Level9::ArmCrayfish() {
+  OnClick(Zephknop4, [this] {
+    katbijsloot->PlayFrom("kreeft_valt_kat_aan");
+    RemoveClick(snoekknop);
+    RemoveClick(visserknop);
+    RemoveClick(visserknop2);
+    FadeMusicTo(0, 5);
+  });
+}
+
+// Told to swim, he swims four legs of the ditch by himself; each tap on him is a stroke that
+// hurries him along.
+void Level9::ArmSwimLegs() {
   OnEvent("tekst", [this] {
     const Ref<TextBubble> bubble =
         CreateTextBubble({570, 655}, "Level9_swim", {.secondsToExist = 4, .tailFrame = kUpRight});
@@ -37,21 +57,6 @@ void Level9::ArmTheSwim() {
   OnEvent("kat_zwemt_naar_achteren",
           [this] { ArmStroke("zwemknop4", "zwemmendekatnaarachteren"); });
   EndLegOn("kat_zwemt_niet_meer", "zwemknop4", kPermanent);
-  OnEvent("raam_open2", [this] { meisjeinwoonboot->PlayFrom("raam_open"); });
-  ArmRescue();
-  ArmWhileIndoors();
-  ArmDeparture();
-}
-
-// Tapped once more, the cat under the table meets the crayfish, and then the water.
-void Level9::ArmCrayfish() {
-  OnClick(Zephknop4, [this] {
-    katbijsloot->PlayFrom("kreeft_valt_kat_aan");
-    RemoveClick(snoekknop);
-    RemoveClick(visserknop);
-    RemoveClick(visserknop2);
-    FadeMusicTo(0, 5);
-  });
 }
 
 void Level9::ArmStroke(const std::string& hotspot, const std::string& stroke) {
@@ -81,6 +86,7 @@ void Level9::SetSwimSpeed(double framesPerTick) {
 
 // Out of the water, just ahead of the pike; the girl has seen it all and comes to fetch him.
 void Level9::ArmRescue() {
+  OnEvent("raam_open2", [this] { meisjeinwoonboot->PlayFrom("raam_open"); });
   OnReachedEndOfAnimationLabel("kat_en_snoek", katbijsloot, [this] {
     OnClick(Zephensnoekknop, [this] { katbijsloot->PlayFrom("kat_omhoog"); });
   });
