@@ -53,7 +53,8 @@ class AtFullSize {
 void PanToTextboxIfOutside(TextBubble& bubble) {
   // A bubble sets its first tail before it has a place.
   if (!bubble.onStage() || MenuController::me->IsActive()) return;
-  if (camera().IsInEasedMove() || camera().ZoomedOut()) return;
+  // Even the no-border view crops the design area, and can hide a bubble.
+  if (camera().IsInEasedMove() || camera().ShowsWholeArea()) return;
 
   const AtFullSize whole(bubble);
   const AtFullSize box(*bubble.textbox);

@@ -1,0 +1,167 @@
+#include "game/controllers/camera/camera.h"
+
+#include <cmath>
+
+#include "game/controllers/graphics_controller.h"
+#include "game/controllers/screen_controller.h"
+#include "game/elements/text_bubble.h"
+#include "game/main.h"
+#include "tests/game/scene/yard_fixture.h"
+
+namespace game {
+namespace {
+
+using platform::Phase;
+
+// The yard on a phone, whose camera the fingers move. The yard has no cat that the camera knows.
+class CameraTest : public YardTest {
+ protected:
+  explicit CameraTest(platform::Size screen = {2400, 1080}) {
+    UseTouchDevice(screen);
+    deviceOptions.dotsPerInch = 400;
+    UseShippedInterface();
+  }
+
+  // Counts what the camera tells of taps and zooms from here on.
+  void Begin(Yard::Script script = {}) {
+    YardTest::Begin(std::move(script));
+    listening_ += bus().zoomed.Register([this](double ratio) { zooms.push_back(ratio); });
+  }
+
+  static Camera& view() { return camera(); }
+  static const Viewport& fit() { return camera().viewport; }
+
+  void Finger(int id, Phase phase, Point at) {
+    device().Inject(platform::TouchInput{phase, at, id});
+    RunFrames(1);
+  }
+  // Slides one finger from `from` by `by`, in steps, and holds it there.
+  void Slide(Point from, Point by, int steps = 5) {
+    Finger(1, Phase::kPress, from);
+    for (int step = 1; step <= steps; ++step) Finger(1, Phase::kMove, from + by * (step / 5.0));
+  }
+  // Two fingers about the middle of the screen, whose spread changes by that factor.
+  void Pinch(double factor) {
+    const Point middle = fit().screen.center();
+    const Point half_spread{200, 0};
+    Finger(1, Phase::kPress, middle - half_spread);
+    Finger(2, Phase::kPress, middle + half_spread);
+    for (int step = 1; step <= 5; ++step) {
+      const double spread = std::lerp(1.0, factor, step / 5.0);
+      Finger(1, Phase::kMove, middle - half_spread * spread);
+      Finger(2, Phase::kMove, middle + half_spread * spread);
+    }
+    Finger(1, Phase::kRelease, middle - half_spread * factor);
+    Finger(2, Phase::kRelease, middle + half_spread * factor);
+  }
+  // The first tap, on an empty spot, and the slow start of the zoom it sets off.
+  void ZoomIn() {
+    Tap(fit().showAllMat.ToScreen({800, 250}));
+    Wait(3);
+  }
+
+  static Point OnScreen(const DisplayObject& object) { return object.BoundsOnStage().center(); }
+  static size_t Rings() { return layers().effects->children().size(); }
+
+  std::vector<double> zooms;
+
+ private:
+  Subscriptions listening_;
+};
+
+TEST_F(CameraTest, AGardenOpensWholeAndTheFirstTapZoomsInSlowlyAboutTheMiddle) {
+  Begin();
+  EXPECT_EQ(view().content(), fit().showAllMat);
+  EXPECT_FALSE(Main::me->canPanAndZoom);
+
+  Tap(fit().showAllMat.ToScreen({800, 250}));
+  const Framing aim =
+      fit().forceBounds(fit().showAllMat.ScaledAbout(fit().screen.center(), fit().firstTapScale));
+  EXPECT_EQ(view().target, aim);
+  EXPECT_TRUE(Main::me->canPanAndZoom);
+  EXPECT_LT(view().easeAmount, 0.005);
+  Wait(0.5);
+  EXPECT_LT(view().content().scale, fit().noBorderScale);
+  Wait(3);
+  EXPECT_NEAR(view().content().scale, aim.scale, 1e-3);
+  EXPECT_NEAR(view().content().position.x, aim.position.x, 1);
+  EXPECT_NEAR(view().content().position.y, aim.position.y, 1);
+}
+
+TEST_F(CameraTest, APanThatEndsOnAHotspotDoesNotTapIt) {
+  Begin([&](Yard& y, int) { y.OnClick(y.item, Note("item"), kStays); });
+  ZoomIn();
+  const size_t rings_before = Rings();
+  const Point start = OnScreen(*yard().item);
+  const double y_before = view().content().position.y;
+
+  Slide(start, {0, 200});
+  Wait(2);  // the finger holds still, and the picture catches up with it
+  EXPECT_NEAR(view().content().position.y, y_before + 200, 2);
+  const Point finger = start + Point{0, 200};
+  ASSERT_TRUE(yard().item->BoundsOnStage().Contains(finger));
+  Finger(1, Phase::kRelease, finger);
+  EXPECT_EQ(Notes(), "");
+  EXPECT_EQ(Rings(), rings_before);
+  EXPECT_FALSE(Main::me->listenToClick);
+
+  Wait(0.1);
+  EXPECT_TRUE(Main::me->listenToClick);
+  Tap(finger);
+  EXPECT_EQ(Notes(), "item");
+  EXPECT_EQ(Rings(), rings_before + 1);  // solid, for the hotspot
+}
+
+TEST_F(CameraTest, APinchZoomsWithinTheLimitsAndClosingItReturnsToTheWholeGarden) {
+  Begin();
+  ZoomIn();
+  Pinch(2);
+  EXPECT_NEAR(view().target.scale, fit().maxScale, 1e-9);
+  ASSERT_FALSE(zooms.empty());
+  EXPECT_GT(zooms.front(), 1);
+  Wait(3);
+  EXPECT_NEAR(view().content().scale, fit().maxScale, 1e-6);
+
+  Pinch(0.3);
+  Wait(3);
+  EXPECT_NEAR(view().content().scale, fit().minScale, 1e-6);
+  EXPECT_FALSE(view().firstTap);
+  // Begun below the first tap's zoom, a closing pinch goes back to the whole garden.
+  Pinch(0.8);
+  Wait(2);
+  EXPECT_EQ(view().content(), fit().showAllMat);
+  EXPECT_TRUE(view().firstTap);
+  EXPECT_TRUE(view().firstTapFromZoom);
+}
+
+TEST_F(CameraTest, ABubbleCutOffByTheNoBorderViewIsPannedTo) {
+  Begin();
+  ZoomIn();
+  // The no-border view, which crops a third of the rows on this phone.
+  Do([] { bus().ResetZoom.Execute(); });
+  EXPECT_EQ(view().content(), fit().noBorderMat);
+  ASSERT_TRUE(view().ZoomedOut());
+  const Framing before = view().content();
+
+  Ref<TextBubble> bubble;
+  InYard([&](Yard& y) { bubble = y.CreateTextBubble({1275, 665}, "hi"); });
+  Wait(3);
+  const Point tail_end = bubble->textboxPointer->BoundsIn(*layers().contentHolder).topLeft();
+  EXPECT_NEAR(view().content().scale, fit().noBorderScale, 1e-6);
+  EXPECT_NEAR(view().content().position.y, 422.5 - tail_end.y, 1);
+  EXPECT_NE(view().content(), before);
+  const Rect box = bubble->textbox->BoundsOnStage();
+  EXPECT_GE(box.y, 0);
+  EXPECT_LE(box.bottom(), fit().screen.height);
+}
+
+TEST_F(CameraTest, ABubbleLeavesTheWholeGardenAlone) {
+  Begin();
+  InYard([&](Yard& y) { y.CreateTextBubble({1275, 665}, "hi"); });
+  Wait(1);
+  EXPECT_EQ(view().content(), fit().showAllMat);
+  EXPECT_EQ(view().target, fit().showAllMat);
+}
+
+}  // namespace
+}  // namespace game
