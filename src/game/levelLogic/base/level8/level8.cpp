@@ -104,8 +104,8 @@ void Level8::ArmSounds() {
 // Step 1: Zeph wants down, two magpies want him gone, and the girl next door has a diary.
 void Level8::ArmTheStormTree() {
   d("STEP 1");
-  GotoAndPlay(katinboom);
-  GotoAndPlay(eksterinboom1);
+  // The cat and the first magpie play on from where they stand by themselves. Set playing again
+  // here, they would run on behind a close-up and past their stops once it closes.
   ArmLightning();
   ArmWayDown();
   ArmRoofTile();
@@ -121,12 +121,13 @@ void Level8::ArmLightning() {
 }
 
 // Between his tries the cat waits behind the trunk; the first try ends at the sight of the nest.
+// The way down is armed at once, not when his first climb ends: a wait on that end would take over
+// the stop of his frame 70, and a save taken meanwhile would lose it. Its check holds it back until
+// he sits behind the trunk all the same.
 void Level8::ArmWayDown() {
-  OnReachedEndOfAnimationLabel("katachterstam", katinboom, [this] {
-    OnClick(
-        naarhuisknop, [this] { katinboom->PlayFrom("katnaarhuis"); }, kStays,
-        AtFrame(katinboom, kCatBehindTrunk));
-  });
+  OnClick(
+      naarhuisknop, [this] { katinboom->PlayFrom("katnaarhuis"); }, kStays,
+      AtFrame(katinboom, kCatBehindTrunk));
   OnEvent("katnaarhuistekst", [this] {
     CreateTextBubble({653, 660}, "Level8_jump", {.secondsToExist = 3});
   });
