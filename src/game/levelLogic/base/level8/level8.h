@@ -67,6 +67,7 @@ class Level8 : public CustomFunctions {
   void ArmHawkDriven();
   void ArmTreetop();
   void ArmTreetopCloseUp(Popup& treetop);
+  void ArmYoungMagpie(Popup& treetop);
 
   // Step 6: home, and the credits
   void ArmHome();

@@ -232,7 +232,9 @@ void Level8::ArmTreetop() {
   });
 }
 
+// Its timers may outlast the close-up, so they hold it loosely.
 void Level8::ArmTreetopCloseUp(Popup& treetop) {
+  const Weak<Popup> closeUp = stage::RefTo(treetop);
   PlaySound("onweer1"_sound);
   CanClosePopup(false);
   OnSecondsPassed(1, [this] {
@@ -241,23 +243,31 @@ void Level8::ArmTreetopCloseUp(Popup& treetop) {
   OnSecondsPassed(4.5, [this] {
     CreateTextBubble({650, 280}, "Level8_thinkBubble_nineLifes_alt", {.secondsToExist = 4});
   });
-  OnSecondsPassed(9, [this, &treetop] {
-    treetop.PlayFrom(2);
+  OnSecondsPassed(9, [this, closeUp] {
+    if (const Ref<Popup> shown = closeUp.lock()) shown->PlayFrom(2);
     OnSecondsPassed(2, [this] {
       CreateTextBubble({650, 280}, "Level8_thinkBubble_save", {.secondsToExist = 4});
     });
   });
-  OnReachedEndOfAnimationLabel("eksterkuiken", treetop, [this, &treetop] {
-    OnClick(treetop.Get<Button>("jongeeksterknop"), [this, &treetop] {
-      treetop.Get<Clip>("zittendejongeekster").PlayFrom("jongeeksterroept");
-      FadeMusicTo(0, 10);
-      OnSecondsPassed(4, [this, &treetop] {
-        treetop.PlayFrom(59);
-        OnReachedEndOfAnimationLabel("ekstersenbrindo", treetop, [this] {
-          ClosePopup();
-          SetSaving(false);
-          GotoNextStepNum();
-        });
+  OnReachedEndOfAnimationLabel("eksterkuiken", treetop, [this, closeUp] {
+    if (const Ref<Popup> shown = closeUp.lock()) ArmYoungMagpie(*shown);
+  });
+}
+
+// The rescued chick calls its parents, who come and lift Zeph out of the tree.
+void Level8::ArmYoungMagpie(Popup& treetop) {
+  const Weak<Popup> closeUp = stage::RefTo(treetop);
+  OnClick(treetop.Get<Button>("jongeeksterknop"), [this, &treetop, closeUp] {
+    treetop.Get<Clip>("zittendejongeekster").PlayFrom("jongeeksterroept");
+    FadeMusicTo(0, 10);
+    OnSecondsPassed(4, [this, closeUp] {
+      const Ref<Popup> shown = closeUp.lock();
+      if (!shown) return;
+      shown->PlayFrom(59);
+      OnReachedEndOfAnimationLabel("ekstersenbrindo", *shown, [this] {
+        ClosePopup();
+        SetSaving(false);
+        GotoNextStepNum();
       });
     });
   });
