@@ -17,6 +17,9 @@ constexpr int kSunflowerPlain = 1;
 
 // Frames of things that the script moves.
 constexpr int kCatDozes = 2;
+constexpr int kCatJumpsDown = 2;
+constexpr int kPainterAtEasel = 1;
+constexpr int kBicycleFalls = 3;
 constexpr int kSunflowerTurns = 2;
 constexpr int kSunflowerTurnsBack = 5;
 constexpr int kHandleFalls = 2;
@@ -32,6 +35,9 @@ constexpr int kJacketWithoutKey = 7;
 constexpr int kCatUnderTable = 8;
 constexpr int kPaneBreaks = 2;
 constexpr int kGlints = 2;
+
+// The frame of the bicycle's close-up that shows the garden tap.
+constexpr int kTapCloseUp = 2;
 
 // A dragonfly darts off at this many frames a tick, for a moment.
 constexpr double kDartSpeed = 8;
@@ -99,13 +105,14 @@ void Level2::ArmTheWayToTheShed() {
   ArmJump();
 }
 
+// Every sound that a clip asks for by its event, in the order of the table of sounds.
 void Level2::ArmSounds() {
   PlaySoundOnEvent("katmauw", "katmauw2"_sound);
-  const auto sound = [this](const char* event, SoundClass sound, double volume = 1) {
+  const auto playOn = [this](const char* event, SoundClass sound, double volume = 1) {
     OnEvent(
         event, [this, sound, volume] { PlaySound(sound, volume); }, kPermanent);
   };
-  sound("geruis", "geruis"_sound);
+  playOn("geruis", "geruis"_sound);
   OnEvent(
       "eksterroepkort",
       [this] {
@@ -113,18 +120,18 @@ void Level2::ArmSounds() {
             {"eksterroepkort1"_sound, "eksterroepkort2"_sound, "eksterroepkort3"_sound});
       },
       kPermanent);
-  sound("deurklinkvalt", "vallendmetaal"_sound);
-  sound("egelsnuift", "egelsnuift"_sound);
-  sound("geraas2", "geraas"_sound);
-  sound("katmauw2", "katmauw2"_sound);
-  sound("opendeurslotkort", "slotkort"_sound);
-  sound("kleineplons2", "kleineplons2"_sound);
-  sound("eksterroep", "ekster"_sound, 0.5);
-  sound("kleineplons", "kleineplons"_sound);
-  sound("fietsvaltom", "omvallendefiets"_sound);
-  sound("piepgeluid", "piepgeluid"_sound);
-  sound("opendeurslot", "opendeurslot"_sound);
-  sound("knipgeluid", "knipgeluid"_sound);
+  playOn("deurklinkvalt", "vallendmetaal"_sound);
+  playOn("egelsnuift", "egelsnuift"_sound);
+  playOn("geraas2", "geraas"_sound);
+  playOn("katmauw2", "katmauw2"_sound);
+  playOn("opendeurslotkort", "slotkort"_sound);
+  playOn("kleineplons2", "kleineplons2"_sound);
+  playOn("eksterroep", "ekster"_sound, 0.5);
+  playOn("kleineplons", "kleineplons"_sound);
+  playOn("fietsvaltom", "omvallendefiets"_sound);
+  playOn("piepgeluid", "piepgeluid"_sound);
+  playOn("opendeurslot", "opendeurslot"_sound);
+  playOn("knipgeluid", "knipgeluid"_sound);
 }
 
 // What the garden offers beside the story: close-ups, animals, the painter, the secret.
@@ -171,7 +178,7 @@ void Level2::ArmDragonflies() {
       libellenknop2, [dart, this] { dart(libelle); }, kStays);
 }
 
-// Until the brush has told its secret, a tap makes the painter glance out of the window.
+// Except while he is showing his brush, a tap makes the painter glance out of the window.
 void Level2::ArmPainterAtWork() {
   OnClick(
       schilderkijktevenuitraam, [this] { kunstenaar->PlayFrom("schilderkijktevenuitraam"); },
@@ -215,7 +222,7 @@ void Level2::ArmWalk() {
   OnClick(
       katspringtvanschuttingknop,
       [this] {
-        kat2->PlayFrom(2);
+        kat2->PlayFrom(kCatJumpsDown);
         zephopschutting = false;
       },
       kOnce, AtFrame(kat2, kCatOnFence));
@@ -364,13 +371,13 @@ void Level2::ArmTheBrush() {
 // key in the pond.
 void Level2::ArmTheFountain() {
   d("STEP 4");
-  kunstenaar->PlayFrom(1);
+  kunstenaar->PlayFrom(kPainterAtEasel);
   OnClick(
       schilderkijktevenuitraam, [this] { kunstenaar->PlayFrom("schilderkijktevenuitraam"); }, kOnce,
       [this] { return kunstenaar->currentFrame() <= kPainterPaintsUntil; });
   OnClick(fietsslotknop, [this] {
     RemoveClick(schilderijstillevenknop);
-    fiets->PlayFrom(3);
+    fiets->PlayFrom(kBicycleFalls);
     OnReachedEndOfAnimation(fiets, [this] {
       OpenPopupOnClick(fietsslotknop, "popupfietsslot",
                        {.onOpen = [this](Popup& tap) { OfferTap(tap); }});
@@ -400,7 +407,7 @@ void Level2::ArmTheFountain() {
 // One turn of the tap a visit, whichever way it stands.
 void Level2::OfferTap(Popup& tap) {
   RemoveClick(kikkerknop);
-  tap.StopAt(2);
+  tap.StopAt(kTapCloseUp);
   OnClick(tap.Get<Button>("draaiknop"), [this, &tap] {
     Clip& handle = tap.GetClip("handle");
     if (IsPlayingInLabel("geenfontein", wateroppervlak)) {

@@ -106,7 +106,7 @@ void Level3::ArmSounds() {
     PlayRandomSound({"eksterroepkort1"_sound, "eksterroepkort2"_sound, "eksterroepkort3"_sound});
   };
   OnEvent("eksterroepkort", chatter, kPermanent);
-  // Half the time she slides down in silence.
+  // Half the time she laughs on her way up the slide.
   OnEvent(
       "meisjelacht",
       [this] {
@@ -126,6 +126,7 @@ void Level3::ArmPlayground() {
   ArmHelicopterFlight();
   ArmWoman();
   ArmTrampoline();
+  ArmMagpieFlights();
   ArmStuckBall();
 }
 
@@ -237,6 +238,10 @@ void Level3::ArmTrampoline() {
         }
       },
       kPermanent);
+}
+
+// The woman's eyes follow the magpie back to the gutter, and the helicopter chases it off there.
+void Level3::ArmMagpieFlights() {
   PlayOnEvent("vrouwvolgtekster", oudevrouw, kPermanent);
   OnEvent(
       "helicopterbijekster",

@@ -49,6 +49,7 @@ class Level3 : public CustomFunctions {
   void ArmWoman();
   void ArmTrampoline();
   void Bounce();
+  void ArmMagpieFlights();
   void ArmStuckBall();
   void KnockBallLoose();
 
