@@ -61,8 +61,10 @@ void PanToTextboxIfOutside(TextBubble& bubble) {
   const Viewport& viewport = camera().viewport;
   const Rect bounds = bubble.BoundsOnStage().Inflated(kBubbleMarginPixels);
   if (Helper::rectInRect(bounds, viewport.screen)) return;
+  // Where the box meets the tail comes to the middle of the screen, wherever the box lies.
   const Point tail_end = bubble.textboxPointer->BoundsIn(*layers().contentHolder).topLeft();
-  camera().GlideTo({rectGame.center() - tail_end, viewport.noBorderScale});
+  const double scale = viewport.noBorderScale;
+  camera().GlideTo({viewport.screen.center() - tail_end * scale, scale});
 }
 
 }  // namespace

@@ -134,26 +134,30 @@ TEST_F(CameraTest, APinchZoomsWithinTheLimitsAndClosingItReturnsToTheWholeGarden
   EXPECT_TRUE(view().firstTapFromZoom);
 }
 
-TEST_F(CameraTest, ABubbleCutOffByTheNoBorderViewIsPannedTo) {
+// By the tail it shows: the box above the tail's end, or below and to the left of it.
+class BubblePan : public CameraTest, public testing::WithParamInterface<int> {};
+
+TEST_P(BubblePan, BringsABubbleThatTheNoBorderViewCropsIntoView) {
   Begin();
   ZoomIn();
   // The no-border view, which crops a third of the rows on this phone.
   Do([] { bus().ResetZoom.Execute(); });
   EXPECT_EQ(view().content(), fit().noBorderMat);
-  ASSERT_TRUE(view().ZoomedOut());
-  const Framing before = view().content();
 
   Ref<TextBubble> bubble;
-  InYard([&](Yard& y) { bubble = y.CreateTextBubble({1275, 665}, "hi"); });
+  InYard([&](Yard& y) {
+    bubble = y.CreateTextBubble({1275, 665}, "hi", {.tailFrame = GetParam()});
+  });
   Wait(3);
-  const Point tail_end = bubble->textboxPointer->BoundsIn(*layers().contentHolder).topLeft();
   EXPECT_NEAR(view().content().scale, fit().noBorderScale, 1e-6);
-  EXPECT_NEAR(view().content().position.y, 422.5 - tail_end.y, 1);
-  EXPECT_NE(view().content(), before);
   const Rect box = bubble->textbox->BoundsOnStage();
+  EXPECT_GE(box.x, 0);
   EXPECT_GE(box.y, 0);
+  EXPECT_LE(box.right(), fit().screen.width);
   EXPECT_LE(box.bottom(), fit().screen.height);
 }
+
+INSTANTIATE_TEST_SUITE_P(AboveAndBelow, BubblePan, testing::Values(1, 8));
 
 TEST_F(CameraTest, ABubbleLeavesTheWholeGardenAlone) {
   Begin();
