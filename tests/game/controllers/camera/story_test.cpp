@@ -1,3 +1,4 @@
+#include "game/controllers/level_controller.h"
 #include "game/elements/text_bubble.h"
 #include "game/main.h"
 #include "game/scene/popup.h"
@@ -72,6 +73,66 @@ TEST_F(CameraTest, TheEndingTakesTheCameraFromThePlayer) {
   Pinch(2);
   Wait(2);
   EXPECT_EQ(view().content(), fit().showAllMat);
+}
+
+TEST_F(CameraTest, AFollowedClipStaysInTheMiddleUntilTheFollowEnds) {
+  Begin();
+  ZoomIn();
+  InYard([](Yard& y) { y.FollowObject(*y.cat, 2); });
+  EXPECT_FALSE(Main::me->canPanAndZoom);
+  InYard([](Yard& y) { y.cat->SetPosition({700, 450}); });
+  Wait(6);
+  const Point middle = OnScreen(*yard().cat);
+  EXPECT_NEAR(middle.x, fit().screen.center().x, 2);
+  EXPECT_NEAR(middle.y, fit().screen.center().y, 2);
+  EXPECT_GT(view().content().scale, fit().firstTapScale);  // on its slow way to twice show-all
+
+  InYard([](Yard& y) { y.UnfollowObject(); });
+  EXPECT_TRUE(Main::me->listenToClick);
+  Wait(2.1);
+  EXPECT_EQ(view().content().scale, fit().noBorderScale);
+  EXPECT_TRUE(Main::me->canPanAndZoom);
+}
+
+TEST_F(CameraTest, AFollowThatTheGardenEndsLeavesNothingBehind) {
+  Begin();
+  ZoomIn();
+  InYard([](Yard& y) { y.FollowObject(*y.cat); });
+  Do([] { LevelController::me->ResetLevel(); });
+  EXPECT_EQ(view().cameraMode, Camera::Mode::kDrag);
+  EXPECT_FALSE(view().IsInEasedMove());
+  Do([] { bus().UnfollowObject.Execute(); });
+  EXPECT_FALSE(view().IsInEasedMove());
+}
+
+TEST_F(CameraTest, ADragTaskShowsTheWholeGardenAndHoldsTheCameraStillUntilItEnds) {
+  Begin();
+  ZoomIn();
+  InYard([this](Yard& y) { y.OnDragTo(*y.item, *y.target, Note("dropped")); });
+  Wait(2.1);
+  EXPECT_EQ(view().content(), fit().showAllMat);
+  EXPECT_FALSE(view().canZoom);
+  EXPECT_FALSE(Main::me->canPanAndZoom);
+
+  Carry(*yard().item, OnScreen(*yard().target));
+  Wait(1);
+  EXPECT_EQ(Notes(), "dropped");
+  Wait(2.1);
+  EXPECT_EQ(view().content().scale, fit().noBorderScale);
+  EXPECT_TRUE(view().canZoom);
+  EXPECT_TRUE(Main::me->canPanAndZoom);
+}
+
+TEST_F(CameraTest, ADragTaskArmedInACloseUpLeavesTheView) {
+  Begin();
+  ZoomIn();
+  const Framing before = view().content();
+  InYard([this](Yard& y) {
+    y.OpenPopup("popupNote");
+    y.OnDragTo(*y.item, *y.target, Note("dropped"));
+  });
+  EXPECT_FALSE(view().IsInEasedMove());
+  EXPECT_EQ(view().content(), before);
 }
 
 TEST_F(CameraTest, ACloseUpZoomsInOnItsPuzzleEachTimeItOpensAndOutWhenSolved) {
