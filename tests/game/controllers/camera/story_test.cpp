@@ -135,6 +135,18 @@ TEST_F(CameraTest, ADragTaskArmedInACloseUpLeavesTheView) {
   EXPECT_EQ(view().content(), before);
 }
 
+TEST_F(CameraTest, AYesNoPromptOpensLargerAndCentred) {
+  Begin();
+  Popup* prompt = nullptr;
+  InYard([&](Yard& y) { prompt = &y.OpenPopup("PopupResetPrompt", {.fromMouse = false}); });
+  Wait(1.2);
+  const DisplayObject& holder = *prompt->parent();
+  EXPECT_NEAR(holder.scaleX(), 1.5, 1e-9);
+  const Rect shown = prompt->BoundsIn(*layers().popups);
+  EXPECT_NEAR(shown.center().x, WIDTH / 2, 1);
+  EXPECT_NEAR(shown.center().y, HEIGHT / 2, 1);
+}
+
 TEST_F(CameraTest, ACloseUpZoomsInOnItsPuzzleEachTimeItOpensAndOutWhenSolved) {
   Begin();
   for (int opening = 0; opening < 2; ++opening) {
