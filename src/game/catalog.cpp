@@ -5,11 +5,13 @@ namespace game {
 // Each is defined beside the scene or the clips of its package.
 PackageCode IntroCode();
 PackageCode Level1Code();
+PackageCode Level7Code();
 
 Catalog ShippedCatalog() {
   Catalog catalog;
   catalog.push_back(IntroCode());
   catalog.push_back(Level1Code());
+  catalog.push_back(Level7Code());
   return catalog;
 }
 
