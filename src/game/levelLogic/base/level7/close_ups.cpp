@@ -141,7 +141,10 @@ void Level7::PressPiece(Popup& jigsaw, Clip& piece, const PointerEvent& event) {
   const Point pivot = jigsaw.GlobalToLocal(event.position);
   tweens().Run(piece, 0.4,
                {.ease = stage::ease::BackOut(), .onUpdate = [&piece, pivot, from](double eased) {
-                  TurnAbout(piece, pivot, from * (1 - eased) - piece.rotation());
+                  const double angle = from * (1 - eased);
+                  // Once placed, the piece flies to its target and only rights itself.
+                  if (!piece.handCursor) return piece.SetRotation(angle);
+                  TurnAbout(piece, pivot, angle - piece.rotation());
                 }});
 }
 
