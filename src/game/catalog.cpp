@@ -13,6 +13,7 @@ PackageCode Level5Code();
 PackageCode Level6Code();
 PackageCode Level6SecretCode();
 PackageCode Level8Code();
+PackageCode Level7Code();
 
 Catalog ShippedCatalog() {
   Catalog catalog;
@@ -26,6 +27,7 @@ Catalog ShippedCatalog() {
   catalog.push_back(Level6Code());
   catalog.push_back(Level6SecretCode());
   catalog.push_back(Level8Code());
+  catalog.push_back(Level7Code());
   return catalog;
 }
 

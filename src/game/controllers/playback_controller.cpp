@@ -161,7 +161,11 @@ void PlaybackController::ProceedMCs() {
   for (const auto& tracked : std::vector(tracked_)) {
     if (tracked->dropped) continue;
     const Ref<Clip> mc = tracked->clip.lock();
-    if (mc && !tracked->inPopup && !ValuesOf(*mc).playBehindPopup && IsSceneHeld()) continue;
+    if (mc && !tracked->inPopup && !ValuesOf(*mc).playBehindPopup && IsSceneHeld()) {
+      // A script may have played it since its last step; held, it must not go on by itself.
+      mc->Stop();
+      continue;
+    }
     if (mc && mc->onStage()) {
       Proceed(*tracked, *mc);
     } else {

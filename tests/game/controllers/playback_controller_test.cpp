@@ -106,6 +106,20 @@ TEST_F(PlaybackTest, TheMenuHoldsAllButPopupsAndMarkedClips) {
   EXPECT_NEAR(FramesIn(1, clip("wheel")), 20, 1);
 }
 
+TEST_F(PlaybackTest, AClipPlayedAgainWhileTrackedIsHeldWithTheRest) {
+  Clip& wheel = clip("wheel");
+  ASSERT_TRUE(playback().IsPlaying(wheel));
+  Do([&] {
+    wheel.PlayFrom(100);
+    playback().Update();
+    MenuButtons::me->menuOpen = true;
+  });
+  // Until the next tick of the timer at most.
+  EXPECT_LE(FramesIn(1, wheel), 3);
+  MenuButtons::me->menuOpen = false;
+  EXPECT_NEAR(FramesIn(1, wheel), 20, 1);
+}
+
 TEST_F(PlaybackTest, LeavesIgnoredClipsAndNamesakesToTheStage) {
   const auto ignored = Make<Clip>("wheel");
   ValuesOf(*ignored).ignoreCustomPlayback = true;
