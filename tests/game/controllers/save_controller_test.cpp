@@ -1,6 +1,8 @@
 #include "game/controllers/save_controller.h"
 
 #include "game/elements/menu_buttons.h"
+#include "platform/amf/amf.h"
+#include "platform/random.h"
 #include "tests/game/controllers/saving/saving_fixture.h"
 
 namespace game {
@@ -185,6 +187,36 @@ TEST_F(SaveControllerTest, ADamagedSlotGivesAFreshGardenThatCanBeFinished) {
     Tap(yard().a);
     EXPECT_TRUE(yard().WouldTakeTap(yard().b));
   }
+}
+
+// Bytes of the slot changed at random: whatever still reads as a slot is restored or refused in
+// bounded time, and the garden goes on either way.
+TEST_F(SaveControllerTest, AThousandSlotsDamagedAtRandomLeaveAGardenThatGoesOn) {
+  BeginAtSecondStep();
+  const platform::Bytes sound = amf::Encode(store().GetData("level1"));
+  platform::Random random(7);
+  const auto below = [&](std::size_t n) { return static_cast<std::size_t>(random.Next() * n); };
+  int readable = 0;
+  for (int round = 0; round < 1000; ++round) {
+    platform::Bytes damaged = sound;
+    for (std::size_t flips = 1 + below(4); flips > 0; --flips) {
+      damaged[below(damaged.size())] = static_cast<std::uint8_t>(below(256));
+    }
+    amf::Value slot;
+    try {
+      slot = amf::Decode(damaged);
+    } catch (const std::exception&) {
+      continue;
+    }
+    ++readable;
+    SCOPED_TRACE(round);
+    store().SetData("level1", slot);
+    ASSERT_TRUE(Resume().has_value());
+    RunFrames(2);
+    ASSERT_GE(yard().GetStep(), 1);
+    ASSERT_LE(yard().GetStep(), 2);
+  }
+  EXPECT_GT(readable, 100);
 }
 
 }  // namespace
