@@ -214,7 +214,10 @@ void Level6::ArmArrival(const std::string& endEvent, const std::string& place) {
       kPermanent);
 }
 
+// The front right has one target for both its places, armed after the glances of the second.
 void Level6::ArmTargets(const std::string& place) {
+  if (place == "vooraan_rechts") return;
+  if (place == "vooraan_rechts1") ArmPlayTarget("vooraan_rechts");
   if (IsPlayPlace(place.c_str())) ArmPlayTarget(place);
   if (place == "foto") ArmPhoto();
   if (place == "wendrick" || place == "klok" || place == "lamp") ArmPlainTarget(place);
