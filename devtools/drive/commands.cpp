@@ -84,6 +84,7 @@ constexpr Command kCommands[] = {
     {"wait", 1, kOther, Wait},
     {"expect", 1, kOther, Expect},
     {"shot", 1, kOther, Shot},
+    {"mark", 1, kOther, [](Player& p, Words w) { p.session().marked.Raise(w[0]); }},
 };
 
 void Perform(Player& player, Words words) {

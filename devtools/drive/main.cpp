@@ -1,9 +1,11 @@
 #include <filesystem>
 #include <iostream>
+#include <optional>
 
 #include "devtools/drive/commands.h"
 #include "devtools/drive/failure.h"
 #include "devtools/drive/sight.h"
+#include "devtools/drive/text_check.h"
 
 namespace {
 
@@ -19,6 +21,8 @@ void ShowWhereItStands(drive::Session& session, const std::filesystem::path& fil
 
 bool Holds(const drive::Options& options, const std::string& file) {
   drive::Session session(options);
+  std::optional<drive::TextCheck> text_check;
+  if (options.checkTexts) text_check.emplace(session);
   try {
     drive::Play(session, drive::ReadWalkthrough(file));
   } catch (const drive::Failure& failure) {

@@ -46,6 +46,10 @@ Options ParseOptions(Words arguments) {
       options.shots = false;
     } else if (word == "--trace") {
       options.trace = true;
+    } else if (word == "--language") {
+      options.language = value();
+    } else if (word == "--check-texts") {
+      options.checkTexts = true;
     } else if (word.starts_with("--")) {
       throw Failure("unknown option " + word);
     } else {

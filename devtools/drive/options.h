@@ -12,7 +12,8 @@ namespace drive {
 inline constexpr char kUsage[] =
     "usage: halvermoor-drive [--window WxH | --touch WxH] [--documents DIR] [--out DIR] [--seed "
     "N]\n"
-    "                        [--resume] [--no-shots] [--trace] FILE...";
+    "                        [--resume] [--no-shots] [--trace] [--language CODE] [--check-texts]\n"
+    "                        FILE...";
 
 struct Options {
   platform::Size screen{1284, 845};
@@ -23,6 +24,8 @@ struct Options {
   bool resume = false;
   bool shots = true;
   bool trace = false;
+  std::string language;     // the device's; empty: English
+  bool checkTexts = false;  // fail on a text that is clipped, off the screen or over another
   std::string applicationFolder;
   std::vector<std::string> files;
 };

@@ -24,6 +24,7 @@ platform::headless::Options DeviceFor(const Options& options) {
                                      .seed = options.seed,
                                      .applicationFolder = options.applicationFolder,
                                      .documentsFolder = options.documents};
+  if (!options.language.empty()) device.language = options.language;
   if (options.touch) {
     const bool squat = options.screen.width < 1.5 * options.screen.height;
     device.screen = options.screen;
@@ -42,6 +43,7 @@ void Session::Launch() {
   Quit();
   game_.emplace(device_, options_.touch ? game::Shell::kTouch : game::Shell::kDesktop);
   WatchGame();
+  launched.Raise();
 }
 
 void Session::Quit() {

@@ -51,9 +51,12 @@ class Session {
   std::string Shoot(const std::string& name);
 
   Seen seen;
-  // Around every display frame, for benchmarks.
+  // For benchmarks: around every display frame, after each start of the game, and at each `mark`
+  // line of a walkthrough.
   stage::Signal<> frameBegins;
   stage::Signal<> frameEnded;
+  stage::Signal<> launched;
+  stage::Signal<const std::string&> marked;
 
  private:
   void WatchGame();

@@ -50,13 +50,14 @@ void CreditsOutroPopup::Open() {
 }
 
 void CreditsOutroPopup::FreezeGarden() {
-  snapshot_ =
+  const auto snapshot =
       Make<Still>(layers().level, rectGame, Still::Options{.pixelsPerUnit = 1, .ground = 0xFF0000});
-  snapshot_->SetName("outroSnapshot");
-  snapshot_->SetFilters({stage::Blur{.width = 8, .quality = 3}});
-  snapshot_->SetAlpha(0);
-  layers().contentHolder->AddChild(snapshot_);
-  tweens().To(*snapshot_, 1.5, {.alpha = 1});
+  snapshot->SetName("outroSnapshot");
+  snapshot->SetFilters({stage::Blur{.width = 8, .quality = 3}});
+  snapshot->SetAlpha(0);
+  layers().contentHolder->AddChild(snapshot);
+  tweens().To(*snapshot, 1.5, {.alpha = 1});
+  snapshot_ = snapshot;
 }
 
 void CreditsOutroPopup::AddButtons() {
@@ -100,7 +101,7 @@ void CreditsOutroPopup::PlayAgain() {
 
 void CreditsOutroPopup::Close() {
   links_.Cancel();
-  if (snapshot_) snapshot_->RemoveFromParent();
+  if (const auto snapshot = snapshot_.lock()) snapshot->RemoveFromParent();
 }
 
 }  // namespace game

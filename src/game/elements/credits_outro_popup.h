@@ -24,7 +24,8 @@ class CreditsOutroPopup : public Popup {
   Ref<TextboxButton> AddButtonAt(const std::string& placeholder, const std::string& key);
   void PlayAgain();
 
-  Ref<DisplayObject> snapshot_;
+  // Held by the layer it lies in: the picture holds the garden, which holds this popup.
+  Weak<DisplayObject> snapshot_;
   Subscription links_;
 };
 

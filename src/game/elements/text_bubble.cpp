@@ -18,7 +18,9 @@ constexpr double kTextWidth = 380;
 constexpr double kKeepAliveSeconds = 1'000'000;
 // A marker further above or below the speaker than this has the box above or below it.
 constexpr double kSidewaysReach = 35;
-constexpr double kOverhang = 30;
+// How far a bubble may reach past the sides of the design area. Beyond them the side frames or the
+// screen's edge would cut its words off, so not at all.
+constexpr double kOverhang = 0;
 constexpr double kTailWatchMilliseconds = 100'000;
 constexpr double kSlideOut = 40;
 

@@ -14,6 +14,11 @@ class DeferredWorkers final : public Workers {
     waiting_.push_back({std::move(job), std::move(done)});
   }
 
+  // Each job runs through this, so that a tool can tell the work that a real device does off the
+  // game's thread.
+  using JobRunner = std::function<void(const std::function<void()>& job)>;
+  void SetJobRunner(JobRunner runner) { runner_ = std::move(runner); }
+
   // While held nothing finishes, as behind a slow disk.
   void Hold(bool held) { held_ = held; }
   std::size_t pending() const { return waiting_.size(); }
@@ -23,7 +28,7 @@ class DeferredWorkers final : public Workers {
     for (std::size_t left = pending(); left > 0 && !held_ && !waiting_.empty(); --left) {
       const Work work = std::move(waiting_.front());
       waiting_.pop_front();
-      if (work.job) work.job();
+      if (work.job) runner_ ? runner_(work.job) : work.job();
       if (work.done) work.done();
     }
   }
@@ -36,6 +41,7 @@ class DeferredWorkers final : public Workers {
   };
 
   std::deque<Work> waiting_;
+  JobRunner runner_;
   bool held_ = false;
 };
 

@@ -83,16 +83,16 @@ TEST_F(Speech, ExtraMovesTailAndBoxTogetherHoweverOftenItIsAskedFor) {
   EXPECT_NEAR(bubble->textbox->BoundsInParent().bottom(), -36 - 40, 1e-6);
 }
 
-TEST_F(Speech, ABubbleOverhangsTheSidesByThirtyAtMostAndNeverMovesUpOrDown) {
+TEST_F(Speech, ABubbleStaysWithinTheSidesAndNeverMovesUpOrDown) {
   StartInGarden(1);
   SpeakDutch();
   const auto right = Say({1275, 5});
   const auto left = Say({0, 400});
   const auto free = Say({1275, 400}, {.stayInBounds = false});
   Wait(0.5);
-  EXPECT_NEAR(right->BoundsInParent().right(), 1314, 1e-6);
+  EXPECT_NEAR(right->BoundsInParent().right(), 1284, 1e-6);
   EXPECT_EQ(right->y(), 5);
-  EXPECT_NEAR(left->BoundsInParent().x, -30, 1e-6);
+  EXPECT_NEAR(left->BoundsInParent().x, 0, 1e-6);
   EXPECT_EQ(free->x(), 1275);
 }
 
