@@ -16,7 +16,7 @@ constexpr int kHalfwayWithoutKey = 1007;
 constexpr int kShineGone = 177;
 // The refusal at the bird that makes the mirror shine.
 constexpr int kRefusalsBeforeShine = 4;
-constexpr int kPointingUp = 4;
+constexpr int kBoxToTheRight = 4;
 
 std::string Glance(std::string_view from, std::string_view to) {
   return std::string(from) + "_kijkt_naar_" + std::string(to);
@@ -42,7 +42,7 @@ void Level6::ArmTheChase() {
   d("STEP 2");
   ArmUnderTheTable();
   laserpenBubble_ = CreateTextBubble({650, 448}, "Level6_laserpen",
-                                     {.secondsToExist = 3, .tailFrame = kPointingUp});
+                                     {.secondsToExist = 3, .tailFrame = kBoxToTheRight});
   arm_met_laser->PlayFrom("hand_rust");
   hoofd_vrouw->PlayFrom("kijkt_naar_start");
   laserlicht->PlayFrom("laser_rust");
@@ -295,7 +295,7 @@ void Level6::ArmMirror() {
         LookAt("spiegel");
         OnSecondsPassed(kPointDelay, [this] {
           PointAt("hand_ekster", "laser_ekster");
-          if (Sphynxoplamp) Sphynx_lamp->PlayFrom("sphynx_kijkt_niet_naar_ekster");
+          if (Sphynxoplamp && Sphynx_lamp) Sphynx_lamp->PlayFrom("sphynx_kijkt_niet_naar_ekster");
         });
         RequestCamera("level6_spiegelLaser");
       },
