@@ -83,8 +83,8 @@ void Level6::ArmRoom() {
       [this] {
         SaveGame();
         const int light = IsPlayingInLabel("licht_aan", lamplicht) ? 2 : 1;
-        lamplicht->StopAt(light);
-        foto_kat->StopAt(light);
+        GotoAndStop(lamplicht, light);
+        GotoAndStop(foto_kat, light);
       },
       kPermanent);
 }
@@ -152,7 +152,7 @@ void Level6::ArmWayEvents(int path) {
         ekster_in_stolp->PlayFrom(2);
         WithdrawDot();
         RemoveClick(spiegelknop);
-        glansopspiegel->StopAt(kShineGone);
+        GotoAndStop(glansopspiegel, kShineGone);
         spiegelgevonden = false;
       });
       OnEvent("stolp_kapot", [this] {
