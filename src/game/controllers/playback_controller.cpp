@@ -94,6 +94,8 @@ void PlaybackController::CheckMcSingle(Clip& mc) {
   std::string id = GetUniqueMcID(mc);
   const Ref<Tracked> namesake = Find(id);
   if (const auto other = namesake ? namesake->clip.lock() : nullptr; other && other->onStage()) {
+    // Already ours, and played again meanwhile: only the ticks may move it on.
+    if (other.get() == &mc && &mc != stepping_) mc.Stop();
     return;
   }
   if (!std::exchange(values.checkedFirstTime, true)) {
@@ -175,6 +177,12 @@ void PlaybackController::ProceedMCs() {
 }
 
 void PlaybackController::Proceed(Tracked& tracked, Clip& mc) {
+  const Clip* const outer = std::exchange(stepping_, &mc);
+  StepFor(tracked, mc);
+  stepping_ = outer;
+}
+
+void PlaybackController::StepFor(Tracked& tracked, Clip& mc) {
   ClipValues& values = ValuesOf(mc);
   for (int step = 0; step < std::ceil(values.framesPerTick); ++step) {
     Step(mc, values);

@@ -93,6 +93,17 @@ TEST_F(PlaybackTest, AClipThatItsOwnEventStopsAndRestartsGoesOn) {
   EXPECT_EQ(clip("bell").currentFrame(), 5);
 }
 
+// Sent on again before the playback's next tick, it must not run ahead at the display's pace.
+TEST_F(PlaybackTest, AClipPlayedTwiceBeforeATickStopsWhereItsSecondPlayEnds) {
+  scene().AddExecuteCallback([&] {
+    playback().GotoAndPlay(clip("bell"));
+    clip("bell").PlayFrom(4);
+  });
+  Wait(1);
+  EXPECT_EQ(clip("bell").currentFrame(), 5);
+  EXPECT_FALSE(playback().IsPlaying(clip("bell")));
+}
+
 TEST_F(PlaybackTest, TheMenuHoldsAllButPopupsAndMarkedClips) {
   const auto in_popup = Make<Clip>("wheel");
   in_popup->SetName("popupwheel");
