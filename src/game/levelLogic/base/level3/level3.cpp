@@ -49,6 +49,7 @@ void Level3::ListSavedFields(SavedFields& field) {
   field("balvoorvoetenmeisje", balvoorvoetenmeisje);
   field("raak", raak);
   field("eksterteruggevlogen", eksterteruggevlogen);
+  field("volgendesprong", volgendesprong);
   field("meisjezagkat", meisjezagkat);
   field("omazietbal", omazietbal);
   field("omakijktop", omakijktop);
@@ -106,7 +107,7 @@ void Level3::ArmSounds() {
     PlayRandomSound({"eksterroepkort1"_sound, "eksterroepkort2"_sound, "eksterroepkort3"_sound});
   };
   OnEvent("eksterroepkort", chatter, kPermanent);
-  // Half the time she slides down in silence.
+  // Half the time she laughs on her way up the slide.
   OnEvent(
       "meisjelacht",
       [this] {
@@ -126,6 +127,7 @@ void Level3::ArmPlayground() {
   ArmHelicopterFlight();
   ArmWoman();
   ArmTrampoline();
+  ArmMagpieFlights();
   ArmStuckBall();
 }
 
@@ -237,6 +239,10 @@ void Level3::ArmTrampoline() {
         }
       },
       kPermanent);
+}
+
+// The woman's eyes follow the magpie back to the gutter, and the helicopter chases it off there.
+void Level3::ArmMagpieFlights() {
   PlayOnEvent("vrouwvolgtekster", oudevrouw, kPermanent);
   OnEvent(
       "helicopterbijekster",
@@ -251,6 +257,12 @@ void Level3::ArmTrampoline() {
 // A tap early in a jump sends him on into the next at once, a little way in; a later one lets
 // him finish the jump first.
 void Level3::Bounce() {
+  // Until he has finished his jump a tap changes nothing; but a restore runs the tap again, to arm
+  // the wait anew.
+  if (!volgendesprong.empty()) {
+    FinishJumpThen(volgendesprong);
+    return;
+  }
   if (hoogte_ == 0) {
     jongen->PlayFrom("jongengaatspringen");
     hoogte_ = 1;
@@ -264,9 +276,18 @@ void Level3::Bounce() {
     jongen->PlayFrom(GetFrameOfLabel(next, *jongen) +
                      static_cast<int>(offset / kFramesPerSkippedFrame));
   } else {
-    OnReachedEndOfAnimation(*jongen, [this, next] { jongen->PlayFrom(next); });
+    FinishJumpThen(next);
   }
   hoogte_ = hoogte_ == 1 ? 2 : 1;
+}
+
+// Armed again during the same jump, the wait takes the place of the one before.
+void Level3::FinishJumpThen(const std::string& next) {
+  volgendesprong = next;
+  OnReachedEndOfAnimation(*jongen, [this, next] {
+    volgendesprong.clear();
+    jongen->PlayFrom(next);
+  });
 }
 
 // The ball is stuck in the gutter. Poked while the woman is looking up, she knocks it loose.
