@@ -12,8 +12,8 @@ PackageCode Level9Code();
 PackageCode Level5Code();
 PackageCode Level6Code();
 PackageCode Level6SecretCode();
-PackageCode Level8Code();
 PackageCode Level7Code();
+PackageCode Level8Code();
 
 Catalog ShippedCatalog() {
   Catalog catalog;
@@ -26,8 +26,8 @@ Catalog ShippedCatalog() {
   catalog.push_back(Level5Code());
   catalog.push_back(Level6Code());
   catalog.push_back(Level6SecretCode());
-  catalog.push_back(Level8Code());
   catalog.push_back(Level7Code());
+  catalog.push_back(Level8Code());
   return catalog;
 }
 
