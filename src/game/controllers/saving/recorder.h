@@ -38,8 +38,8 @@ class Recorder {
   // What arms reactions: a reaction that runs, or else the garden's own code.
   struct Run {
     Ref<Registration> registration;
-    Origin origin;  // of what it arms
-    bool ofPopup = false;
+    Origin origin;                 // of what it arms
+    bool ofPopup = false;          // one of a popup's, or run within one
     std::size_t popupsBefore = 0;  // open when it began or last entered a step
   };
 
