@@ -97,6 +97,7 @@ void Session::ReadTraces() {
   auto& traces = device_.system().traces;
   for (const std::string& line : traces) {
     if (line.starts_with(kEventTrace)) seen.events.insert(line.substr(kEventTrace.size()));
+    traced.Raise(line);
     if (options_.trace)
       std::printf("%8.2f  %s\n", device_.clock().Milliseconds() / 1000, line.c_str());
   }

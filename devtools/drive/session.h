@@ -57,6 +57,8 @@ class Session {
   stage::Signal<> frameEnded;
   stage::Signal<> launched;
   stage::Signal<const std::string&> marked;
+  // Each line of the game's debug output.
+  stage::Signal<const std::string&> traced;
 
  private:
   void WatchGame();

@@ -1,6 +1,7 @@
 #include "devtools/drive/text_check.h"
 
 #include <cmath>
+#include <string_view>
 #include <vector>
 
 #include "devtools/drive/failure.h"
@@ -16,6 +17,8 @@ namespace {
 constexpr long kLookEvery = 6;        // display frames
 constexpr long kLongestTrouble = 60;  // a second
 constexpr double kSlack = 3;          // units: letters may overshoot their line a little
+// What the game writes when it shows a key in place of its missing text.
+constexpr std::string_view kUntranslated = " not found in translation: ";
 
 struct ShownText {
   const stage::TextField* field;
@@ -82,6 +85,12 @@ std::string Place(const game::Rect& ink) {
 TextCheck::TextCheck(Session& session) : session_(session) {
   watching_ += session_.frameEnded.Listen([this] {
     if (++frames_ % kLookEvery == 0 && session_.running()) Look();
+  });
+  watching_ += session_.traced.Listen([](const std::string& line) {
+    const std::size_t at = line.find(kUntranslated);
+    if (at == std::string::npos) return;
+    throw Failure("the key " + line.substr(0, at) + " has no text in " +
+                  line.substr(at + kUntranslated.size()));
   });
 }
 

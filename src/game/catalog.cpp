@@ -12,6 +12,7 @@ PackageCode Level9Code();
 PackageCode Level5Code();
 PackageCode Level6Code();
 PackageCode Level6SecretCode();
+PackageCode Level7Code();
 PackageCode Level8Code();
 
 Catalog ShippedCatalog() {
@@ -25,6 +26,7 @@ Catalog ShippedCatalog() {
   catalog.push_back(Level5Code());
   catalog.push_back(Level6Code());
   catalog.push_back(Level6SecretCode());
+  catalog.push_back(Level7Code());
   catalog.push_back(Level8Code());
   return catalog;
 }

@@ -94,6 +94,8 @@ void PlaybackController::CheckMcSingle(Clip& mc) {
   std::string id = GetUniqueMcID(mc);
   const Ref<Tracked> namesake = Find(id);
   if (const auto other = namesake ? namesake->clip.lock() : nullptr; other && other->onStage()) {
+    // Already ours, and played again meanwhile: only the ticks may move it on.
+    if (other.get() == &mc && &mc != stepping_) mc.Stop();
     return;
   }
   if (!std::exchange(values.checkedFirstTime, true)) {
@@ -161,7 +163,11 @@ void PlaybackController::ProceedMCs() {
   for (const auto& tracked : std::vector(tracked_)) {
     if (tracked->dropped) continue;
     const Ref<Clip> mc = tracked->clip.lock();
-    if (mc && !tracked->inPopup && !ValuesOf(*mc).playBehindPopup && IsSceneHeld()) continue;
+    if (mc && !tracked->inPopup && !ValuesOf(*mc).playBehindPopup && IsSceneHeld()) {
+      // A script may have played it since its last step; held, it must not go on by itself.
+      mc->Stop();
+      continue;
+    }
     if (mc && mc->onStage()) {
       Proceed(*tracked, *mc);
     } else {
@@ -171,6 +177,12 @@ void PlaybackController::ProceedMCs() {
 }
 
 void PlaybackController::Proceed(Tracked& tracked, Clip& mc) {
+  const Clip* const outer = std::exchange(stepping_, &mc);
+  StepFor(tracked, mc);
+  stepping_ = outer;
+}
+
+void PlaybackController::StepFor(Tracked& tracked, Clip& mc) {
   ClipValues& values = ValuesOf(mc);
   for (int step = 0; step < std::ceil(values.framesPerTick); ++step) {
     Step(mc, values);

@@ -48,6 +48,7 @@ class PlaybackController : public Singleton<PlaybackController> {
   void SetTickRate(double per_second);
   void ProceedMCs();
   void Proceed(Tracked& tracked, Clip& mc);
+  void StepFor(Tracked& tracked, Clip& mc);
   Ref<Tracked> Find(const std::string& id) const;
   void Drop(Tracked& tracked);
 
@@ -56,6 +57,7 @@ class PlaybackController : public Singleton<PlaybackController> {
   double ticks_per_second_ = 0;
   Weak<Clip> base_;
   std::vector<Ref<Tracked>> tracked_;  // in the order in which they were found
+  const Clip* stepping_ = nullptr;     // the one that a tick is moving on
   Subscription timer_;
   Subscriptions listening_;
 };

@@ -93,6 +93,17 @@ TEST_F(PlaybackTest, AClipThatItsOwnEventStopsAndRestartsGoesOn) {
   EXPECT_EQ(clip("bell").currentFrame(), 5);
 }
 
+// Sent on again before the playback's next tick, it must not run ahead at the display's pace.
+TEST_F(PlaybackTest, AClipPlayedTwiceBeforeATickStopsWhereItsSecondPlayEnds) {
+  scene().AddExecuteCallback([&] {
+    playback().GotoAndPlay(clip("bell"));
+    clip("bell").PlayFrom(4);
+  });
+  Wait(1);
+  EXPECT_EQ(clip("bell").currentFrame(), 5);
+  EXPECT_FALSE(playback().IsPlaying(clip("bell")));
+}
+
 TEST_F(PlaybackTest, TheMenuHoldsAllButPopupsAndMarkedClips) {
   const auto in_popup = Make<Clip>("wheel");
   in_popup->SetName("popupwheel");
@@ -104,6 +115,20 @@ TEST_F(PlaybackTest, TheMenuHoldsAllButPopupsAndMarkedClips) {
   EXPECT_NEAR(FramesIn(1, *in_popup), 20, 1);
   ValuesOf(clip("wheel")).playBehindPopup = true;
   EXPECT_NEAR(FramesIn(1, clip("wheel")), 20, 1);
+}
+
+TEST_F(PlaybackTest, AClipPlayedAgainWhileTrackedIsHeldWithTheRest) {
+  Clip& wheel = clip("wheel");
+  ASSERT_TRUE(playback().IsPlaying(wheel));
+  Do([&] {
+    wheel.PlayFrom(100);
+    playback().Update();
+    MenuButtons::me->menuOpen = true;
+  });
+  // Until the next tick of the timer at most.
+  EXPECT_LE(FramesIn(1, wheel), 3);
+  MenuButtons::me->menuOpen = false;
+  EXPECT_NEAR(FramesIn(1, wheel), 20, 1);
 }
 
 TEST_F(PlaybackTest, LeavesIgnoredClipsAndNamesakesToTheStage) {

@@ -49,6 +49,7 @@ void Level3::ListSavedFields(SavedFields& field) {
   field("balvoorvoetenmeisje", balvoorvoetenmeisje);
   field("raak", raak);
   field("eksterteruggevlogen", eksterteruggevlogen);
+  field("volgendesprong", volgendesprong);
   field("meisjezagkat", meisjezagkat);
   field("omazietbal", omazietbal);
   field("omakijktop", omakijktop);
@@ -256,6 +257,12 @@ void Level3::ArmMagpieFlights() {
 // A tap early in a jump sends him on into the next at once, a little way in; a later one lets
 // him finish the jump first.
 void Level3::Bounce() {
+  // Until he has finished his jump a tap changes nothing; but a restore runs the tap again, to arm
+  // the wait anew.
+  if (!volgendesprong.empty()) {
+    FinishJumpThen(volgendesprong);
+    return;
+  }
   if (hoogte_ == 0) {
     jongen->PlayFrom("jongengaatspringen");
     hoogte_ = 1;
@@ -269,9 +276,18 @@ void Level3::Bounce() {
     jongen->PlayFrom(GetFrameOfLabel(next, *jongen) +
                      static_cast<int>(offset / kFramesPerSkippedFrame));
   } else {
-    OnReachedEndOfAnimation(*jongen, [this, next] { jongen->PlayFrom(next); });
+    FinishJumpThen(next);
   }
   hoogte_ = hoogte_ == 1 ? 2 : 1;
+}
+
+// Armed again during the same jump, the wait takes the place of the one before.
+void Level3::FinishJumpThen(const std::string& next) {
+  volgendesprong = next;
+  OnReachedEndOfAnimation(*jongen, [this, next] {
+    volgendesprong.clear();
+    jongen->PlayFrom(next);
+  });
 }
 
 // The ball is stuck in the gutter. Poked while the woman is looking up, she knocks it loose.

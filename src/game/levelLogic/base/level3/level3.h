@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "game/catalog.h"
@@ -28,6 +29,9 @@ class Level3 : public CustomFunctions {
   bool raak = false;
   // Times the boy's highest jump sent the magpie back to the gutter.
   int eksterteruggevlogen = 0;
+  // The jump the boy goes on to once he has finished the one in progress; empty unless a late tap
+  // asked for it. A restore knows of his wait for that end by this alone.
+  std::string volgendesprong;
   // Kept with the others; nothing reads them.
   bool meisjezagkat = false;
   bool omazietbal = false;
@@ -49,6 +53,7 @@ class Level3 : public CustomFunctions {
   void ArmWoman();
   void ArmTrampoline();
   void Bounce();
+  void FinishJumpThen(const std::string& next);
   void ArmMagpieFlights();
   void ArmStuckBall();
   void KnockBallLoose();

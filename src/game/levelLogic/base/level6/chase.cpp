@@ -16,7 +16,7 @@ constexpr int kHalfwayWithoutKey = 1007;
 constexpr int kShineGone = 177;
 // The refusal at the bird that makes the mirror shine.
 constexpr int kRefusalsBeforeShine = 4;
-constexpr int kPointingUp = 4;
+constexpr int kBoxToTheRight = 4;
 
 std::string Glance(std::string_view from, std::string_view to) {
   return std::string(from) + "_kijkt_naar_" + std::string(to);
@@ -42,7 +42,7 @@ void Level6::ArmTheChase() {
   d("STEP 2");
   ArmUnderTheTable();
   laserpenBubble_ = CreateTextBubble({650, 448}, "Level6_laserpen",
-                                     {.secondsToExist = 3, .tailFrame = kPointingUp});
+                                     {.secondsToExist = 3, .tailFrame = kBoxToTheRight});
   arm_met_laser->PlayFrom("hand_rust");
   hoofd_vrouw->PlayFrom("kijkt_naar_start");
   laserlicht->PlayFrom("laser_rust");
@@ -83,8 +83,8 @@ void Level6::ArmRoom() {
       [this] {
         SaveGame();
         const int light = IsPlayingInLabel("licht_aan", lamplicht) ? 2 : 1;
-        lamplicht->StopAt(light);
-        foto_kat->StopAt(light);
+        GotoAndStop(lamplicht, light);
+        GotoAndStop(foto_kat, light);
       },
       kPermanent);
 }
@@ -152,7 +152,7 @@ void Level6::ArmWayEvents(int path) {
         ekster_in_stolp->PlayFrom(2);
         WithdrawDot();
         RemoveClick(spiegelknop);
-        glansopspiegel->StopAt(kShineGone);
+        GotoAndStop(glansopspiegel, kShineGone);
         spiegelgevonden = false;
       });
       OnEvent("stolp_kapot", [this] {
@@ -214,7 +214,10 @@ void Level6::ArmArrival(const std::string& endEvent, const std::string& place) {
       kPermanent);
 }
 
+// The front right has one target for both its places, armed after the glances of the second.
 void Level6::ArmTargets(const std::string& place) {
+  if (place == "vooraan_rechts") return;
+  if (place == "vooraan_rechts1") ArmPlayTarget("vooraan_rechts");
   if (IsPlayPlace(place.c_str())) ArmPlayTarget(place);
   if (place == "foto") ArmPhoto();
   if (place == "wendrick" || place == "klok" || place == "lamp") ArmPlainTarget(place);
@@ -292,7 +295,7 @@ void Level6::ArmMirror() {
         LookAt("spiegel");
         OnSecondsPassed(kPointDelay, [this] {
           PointAt("hand_ekster", "laser_ekster");
-          if (Sphynxoplamp) Sphynx_lamp->PlayFrom("sphynx_kijkt_niet_naar_ekster");
+          if (Sphynxoplamp && Sphynx_lamp) Sphynx_lamp->PlayFrom("sphynx_kijkt_niet_naar_ekster");
         });
         RequestCamera("level6_spiegelLaser");
       },

@@ -102,7 +102,7 @@ void Level6::ShowKey() {
   OnClick(
       sleutelsleepknop,
       [this] {
-        sleutel_kastdeur->StopAt(kKeyInHand);
+        GotoAndStop(sleutel_kastdeur, kKeyInHand);
         OnDragTo(sleutel_kastdeur, sleutelknop, [this] { OpenCupboard(); }, {&*ansichtkaartknop2});
       },
       kStays, AtFrame(kastdeur, kShut));
