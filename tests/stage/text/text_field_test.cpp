@@ -51,6 +51,9 @@ TEST_F(Text, LinesBreakByTheRulesOfTheirScript) {
   // Four ideographs fit, but no line may begin with a full stop.
   EXPECT_THAT(Breaks(*Field("ねこがねむる", 90, {.font = "japanese"})), ElementsAre(4));
   EXPECT_THAT(Breaks(*Field("ねこです。はい", 90, {.font = "japanese"})), ElementsAre(3));
+  // Nor with a lengthening mark or a small kana.
+  EXPECT_THAT(Breaks(*Field("ねこのケーキ", 90, {.font = "japanese"})), ElementsAre(3));
+  EXPECT_THAT(Breaks(*Field("ねこのきっぷ", 90, {.font = "japanese"})), ElementsAre(3));
   EXPECT_THAT(Breaks(*Field("小猫在睡，真好", 90, {.font = "japanese", .language = "zh-CN"})),
               ElementsAre(3));
   EXPECT_THAT(Breaks(*Field("작은 고양이가", 90, {.font = "korean"})), ElementsAre(3));
