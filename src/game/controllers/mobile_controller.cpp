@@ -28,6 +28,7 @@ void PlaceFixedLayers() {
 void Enlarge(const Popup& popup, double factor) {
   for (const auto& tween : tweens().Of(*popup.parent())) {
     stage::TweenGoal& goal = tween->goal();
+    if (goal.scale) goal.scale = factor;
     if (goal.scaleX) goal.scaleX = goal.scaleY = factor;
     if (goal.x) goal.x = std::max(WIDTH - factor * popup.width(), 0.0) / 2;
     if (goal.y) goal.y = std::max(HEIGHT - factor * popup.height(), 0.0) / 2;

@@ -45,8 +45,9 @@ SaveController::~SaveController() = default;
 void SaveController::Listen() {
   listening_ += bus().preCreatedLevel.Register(
       [](const LevelFunctions& scene) { settings().preventNextStepHack = AwaitsRestore(scene); });
-  listening_ += bus().createdLevel.Register([](const LevelFunctions& scene) {
+  listening_ += bus().createdLevel.Register([this](const LevelFunctions& scene) {
     doSave = true;
+    askedBehindPopup_ = false;
     if (std::exchange(settings().preventNextStepHack, false)) LoadLevel(scene.levelNum);
   });
   listening_ += bus().CompletedLevel.Register([] {
@@ -60,8 +61,11 @@ void SaveController::Listen() {
       Queue(level, /*asked_by_restore=*/false);
     }
   });
-  listening_ += bus().closedPopup.Register([](const Popup& popup) {
-    if (popup.onCloseCallbackUser && !(MenuButtons::me && MenuButtons::me->menuOpen)) SaveQueued();
+  listening_ += bus().closedPopup.Register([this](const Popup& popup, const LevelFunctions& scene) {
+    const bool was_asked =
+        scene.IsInPlay() && !scene.IsPopupOpen() && std::exchange(askedBehindPopup_, false);
+    if (was_asked || (popup.onCloseCallbackUser && !(MenuButtons::me && MenuButtons::me->menuOpen)))
+      SaveQueued();
   });
   listening_ += bus().EndOnDragTo.Register([] { SaveQueued(); });
 }
@@ -79,6 +83,11 @@ void SaveController::Queue(LevelFunctions& level, bool asked_by_restore) {
   level.AddExecuteCallback([&level, asked_by_restore] {
     // An animation has ended and its reaction is yet to run: no save can tell of that moment.
     if (level.parts().waits.HasDueReactions()) return Queue(level, asked_by_restore);
+    // No save is written behind a popup, so this one waits for the popups to close.
+    if (doSave && level.IsPopupOpen()) {
+      me->askedBehindPopup_ = true;
+      return;
+    }
     const ScopedValue asked(me->askedByRestore_, asked_by_restore);
     SaveCurrentLevel();
   });

@@ -71,6 +71,7 @@ class SaveController : public Singleton<SaveController> {
   std::unique_ptr<Recorder> recorder_;
   std::string loadAddon_;  // follows the names of slots during a debug restore
   bool askedByRestore_ = false;
+  bool askedBehindPopup_ = false;  // a save, to be written when the garden's popups have closed
   Subscriptions listening_;
 };
 

@@ -127,6 +127,22 @@ void PopupFrame::PlaceCloseButton() {
   const double reach = close_button_->width() / 2 + 5;
   close_button_->SetPosition({mirrored_ ? box.x - reach : box.right() + reach,
                               box.y + close_button_->height() / 2 - 10 * close_button_->scaleY()});
+  KeepCloseButtonOnScreen();
+}
+
+// A popup as wide as the screen leaves no room beside it, so the button comes in over its corner.
+void PopupFrame::KeepCloseButtonOnScreen() {
+  const Rect button = close_button_->BoundsOnStage();
+  const stage::Size screen = stage().size();
+  const auto into = [](double low, double high, double limit) {
+    return low < 0 ? -low : high > limit ? limit - high : 0;
+  };
+  const Point shift{into(button.x, button.right(), screen.width),
+                    into(button.y, button.bottom(), screen.height)};
+  if (shift == Point{}) return;
+  const Matrix to_stage = ToStage();
+  close_button_->SetPosition(
+      to_stage.Inverse().Map(to_stage.Map(close_button_->position()) + shift));
 }
 
 void PopupFrame::ChooseSideOfCloseButton() {

@@ -41,6 +41,7 @@ class PopupFrame : public Clip {
   const DisplayObject& Outline() const;
   void DrawOutline();
   void PlaceCloseButton();
+  void KeepCloseButtonOnScreen();
 
   Ref<Popup> popup_;
   Ref<Clip> shade_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "game/scene/popup.h"
@@ -22,6 +23,7 @@ class Popups {
   void CanClosePopup(bool can, Popup* popup);
 
   Popup* Top() const;
+  std::size_t Count() const { return stack_.size(); }
   // Whether a press on that point of the stage would close the top popup.
   bool PressCloses(Point position) const;
 

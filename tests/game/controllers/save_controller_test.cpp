@@ -51,7 +51,7 @@ TEST_F(SaveControllerTest, SavesAtItsTriggersAndOnlyThen) {
       {"a plain popup", close_note({}), false},
       {"a close reaction", close_note([] {}), true},
       {"behind a popup", [](Yard& y) { y.OpenPopup("popupNote").context->SaveGame(); }, false},
-      {"nor later", [](Yard& y) { y.ClosePopup(); }, false},
+      {"but at its closing", [](Yard& y) { y.ClosePopup(); }, true},
       {"switching off", [](Yard& y) { y.SetSaving(false); }, false},
       {"a step while off", [](Yard& y) { y.GotoNextStepNum(); }, false},
   };

@@ -89,6 +89,16 @@ TEST_F(PopupsTest, TheCloseButtonAvoidsTheGearButton) {
   EXPECT_EQ(popup->closeButton->x(), 417);
 }
 
+TEST_F(PopupsTest, ThePopupAsWideAsTheScreenKeepsItsCloseButtonOnIt) {
+  Begin();
+  InYard([](Yard& y) { y.OpenPopup("popupBanner"); });
+  Wait(1.2);
+  const Rect button = yard().GetTopPopup()->closeButton->BoundsOnStage();
+  EXPECT_GE(button.x, 0);
+  EXPECT_LE(button.right(), theStage().size().width);
+  EXPECT_GE(button.y, 0);
+}
+
 TEST_F(PopupsTest, NothingOfThemOutlastsTheSceneNotEvenOnesThatHoldThemselves) {
   Begin();
   const auto open_greedy = [&]() -> Weak<Popup> {

@@ -33,6 +33,7 @@ void DrawYard(PackageBuilder& package) {
                {.frames = 10,
                 .cues = {{1}, {10}},
                 .children = {{package.Box({0, 0, 400, 300})}, {button, "knop", {100, 100}}}});
+  package.Clip("popupBanner", {.children = {{package.Box({0, 0, 1300, 200})}}});
   for (const char* sound : {"tune", "purr"}) package.Sound(sound);
 }
 

@@ -18,6 +18,7 @@ constexpr double kGlideRampSeconds = 0.5;
 constexpr double kDeadZonePixels = 1;
 // A zoom with less than this left to go ends, so that a camera at rest causes no redrawing.
 constexpr double kInvisiblePixels = 0.25;
+constexpr double kScaleTolerance = 1e-9;
 
 double EasePosition(double from, double to, double share) {
   return std::abs(to - from) > kDeadZonePixels ? std::lerp(from, to, share) : from;
@@ -36,6 +37,10 @@ Framing Camera::content() const {
 }
 
 bool Camera::ZoomedOut() const { return content().scale <= viewport.noBorderScale; }
+
+bool Camera::ShowsWholeArea() const {
+  return content().scale <= viewport.showAllScale * (1 + kScaleTolerance);
+}
 
 bool Camera::IsFree() const {
   return canPanAndZoom && Main::me->canPanAndZoom && !LevelFunctions::cinematicBarsPresent;

@@ -26,6 +26,8 @@ class Camera {
 
   Framing content() const;
   bool ZoomedOut() const;
+  // Whether no row or column of the design area is cropped.
+  bool ShowsWholeArea() const;
   // Whether the drag mode may move now.
   bool IsFree() const;
 

@@ -53,15 +53,18 @@ class AtFullSize {
 void PanToTextboxIfOutside(TextBubble& bubble) {
   // A bubble sets its first tail before it has a place.
   if (!bubble.onStage() || MenuController::me->IsActive()) return;
-  if (camera().IsInEasedMove() || camera().ZoomedOut()) return;
+  // Even the no-border view crops the design area, and can hide a bubble.
+  if (camera().IsInEasedMove() || camera().ShowsWholeArea()) return;
 
   const AtFullSize whole(bubble);
   const AtFullSize box(*bubble.textbox);
   const Viewport& viewport = camera().viewport;
   const Rect bounds = bubble.BoundsOnStage().Inflated(kBubbleMarginPixels);
   if (Helper::rectInRect(bounds, viewport.screen)) return;
+  // Where the box meets the tail comes to the middle of the screen, wherever the box lies.
   const Point tail_end = bubble.textboxPointer->BoundsIn(*layers().contentHolder).topLeft();
-  camera().GlideTo({rectGame.center() - tail_end, viewport.noBorderScale});
+  const double scale = viewport.noBorderScale;
+  camera().GlideTo({viewport.screen.center() - tail_end * scale, scale});
 }
 
 }  // namespace

@@ -90,6 +90,7 @@ void KeyShortcuts::ToggleNextSecret() {
   SaveLoader::me->SetData(key, !SaveLoader::me->GetFlag(key));
   bus().FoundSecret.Execute(currentSecret);
   currentSecret = (currentSecret + 1) % kSecrets;
+  MenuContent::me->UpdateAchievements();
 }
 
 }  // namespace game

@@ -2,12 +2,23 @@
 
 #include <algorithm>
 
+#include "game/controllers/graphics_controller.h"
+#include "game/controllers/level_controller.h"
 #include "game/level_functions.h"
+#include "game/scene/scene_parts.h"
 #include "game/scene/scene_timers.h"
 #include "game/settings.h"
 #include "game/tools/callback_event.h"
 
 namespace game {
+namespace {
+
+std::size_t PopupsOpenInPlay() {
+  const LevelFunctions* const level = LevelController::me->currentLevel.get();
+  return level ? level->parts().popups.Count() : 0;
+}
+
+}  // namespace
 
 Recorder::Recorder() {
   using Notice = const Ref<Registration>&;
@@ -19,14 +30,24 @@ Recorder::Recorder() {
   listening_ += events.RemovedCallbackForEvent.Register([this](Notice removed) {
     std::erase_if(records_, [&](const Record& record) { return record.registration == removed; });
   });
-  // What a step's own code arms is armed by that step alone, whichever reaction has entered it.
-  listening_ += events.LevelSetStep.Register([this] {
-    if (!runs_.empty()) runs_.back().origin = {};
+  // What a step's own code arms is armed by that step alone, whichever reaction has entered it,
+  // and it belongs to the garden, whatever popup is open.
+  listening_ += events.LevelSetStep.Register([this](int) {
+    Run& present = Present();
+    present.origin = {};
+    present.ofPopup = false;
+    present.popupsBefore = PopupsOpenInPlay();
   });
-  listening_ += events.preCreatedLevel.Register([this] { runs_.clear(); });
+  listening_ += events.closedPopup.Register(
+      [this](const Popup&, const LevelFunctions& scene) { ClosedPopup(scene); });
+  listening_ += events.preCreatedLevel.Register([this] {
+    runs_.clear();
+    garden_ = {};
+  });
   listening_ += events.destroyedLevel.Register([this] {
     records_.clear();
     runs_.clear();
+    garden_ = {};
   });
 }
 
@@ -34,33 +55,62 @@ void Recorder::Armed(const Ref<Registration>& registration) {
   const LevelFunctions& scene = registration->scene;
   if (!scene.IsInPlay()) return;
   // What a restore arms comes from a save, whatever popup its replay has open.
-  Record record{registration, PresentOrigin(), scene.IsPopupOpen() && !settings().loadingGame};
+  const bool of_popup = !settings().loadingGame && ArmsForPopup(Present());
+  Record record{registration, Present().origin, of_popup};
   record.origin.step = record.origin.step.value_or(scene.stepNum);
   if (registration->type == ReactionType::kOnSecondsPassed) record.timer = scene.GetLastTimer();
   records_.push_back(std::move(record));
 }
 
-Recorder::Origin Recorder::PresentOrigin() const {
-  return runs_.empty() ? Origin{} : runs_.back().origin;
+Recorder::Run& Recorder::Present() { return runs_.empty() ? garden_ : runs_.back(); }
+
+// A restore opens no popup again, so what was armed for one must not come back without it: what its
+// opening, its buttons and their reactions armed while it was open. What the garden arms behind it,
+// by a step or by a reaction of its own, is the garden's.
+bool Recorder::ArmsForPopup(const Run& run) {
+  const std::size_t open = PopupsOpenInPlay();
+  return open > 0 && (run.ofPopup || open > run.popupsBefore);
+}
+
+// Its hotspot or clip lies on the popups' layer, or it was armed for a popup.
+bool Recorder::IsOfPopup(const Ref<Registration>& registration) const {
+  if (const Record* const record = RecordOf(registration); record && record->ofPopup) return true;
+  const auto object = registration->mc.lock();
+  return object && layers().popups->Contains(*object);
+}
+
+void Recorder::ClosedPopup(const LevelFunctions& scene) {
+  if (!scene.IsInPlay()) return;
+  // So that a popup opened later counts as opened by what is under way.
+  const std::size_t open = PopupsOpenInPlay();
+  garden_.popupsBefore = std::min(garden_.popupsBefore, open);
+  for (Run& run : runs_) run.popupsBefore = std::min(run.popupsBefore, open);
+}
+
+const Recorder::Record* Recorder::RecordOf(const Ref<Registration>& registration) const {
+  const auto record = std::ranges::find(records_, registration, &Record::registration);
+  return record == records_.end() ? nullptr : &*record;
 }
 
 Recorder::Origin Recorder::OriginOf(const Ref<Registration>& registration) const {
-  const auto record = std::ranges::find(records_, registration, &Record::registration);
-  return record == records_.end() ? Origin{} : record->origin;
+  const Record* const record = RecordOf(registration);
+  return record ? record->origin : Origin{};
 }
 
 void Recorder::BeginReplayedRun(const Ref<Registration>& registration) {
-  BeginRun(registration, PresentOrigin());
+  BeginRun(registration, Present().origin);
 }
 
 void Recorder::BeginRun(const Ref<Registration>& registration, Origin origin) {
+  // What runs within a run for a popup runs for it too.
+  const bool of_popup = (!runs_.empty() && ArmsForPopup(runs_.back())) || IsOfPopup(registration);
   History& history = origin.history;
   const ReactionKey key{registration->type, registration->id};
   // Only a reaction that keeps arming itself gets this far, and one round of it is as good as many.
   if (history.size() >= kLongestHistory)
     history.erase(std::ranges::find(history, key), history.end());
   history.push_back(key);
-  runs_.push_back({registration, std::move(origin)});
+  runs_.push_back({registration, std::move(origin), of_popup, PopupsOpenInPlay()});
 }
 
 // Runs within it that an error has cut short end with it.
@@ -73,7 +123,7 @@ void Recorder::EndRun(const Ref<Registration>& registration) {
 bool Recorder::IsSaved(const Record& record) {
   const Registration& registration = *record.registration;
   if (registration.type == ReactionType::kOnDragTo) return true;
-  if (record.behindPopup) return false;
+  if (record.ofPopup) return false;
   if (registration.type == ReactionType::kOnEvent || record.timer) return true;
   const auto object = registration.mc.lock();
   return object && object->parent() && registration.scene.Contains(*object->parent());

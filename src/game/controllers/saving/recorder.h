@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -31,22 +32,30 @@ class Recorder {
   struct Record {
     Ref<Registration> registration;
     Origin origin;
-    bool behindPopup = false;
+    bool ofPopup = false;  // armed for a popup that was open then
     Ref<SceneTimer> timer;
   };
+  // What arms reactions: a reaction that runs, or else the garden's own code.
   struct Run {
     Ref<Registration> registration;
-    Origin origin;  // of what it arms
+    Origin origin;                 // of what it arms
+    bool ofPopup = false;          // one of a popup's, or run within one
+    std::size_t popupsBefore = 0;  // open when it began or last entered a step
   };
 
   void Armed(const Ref<Registration>& registration);
   void BeginRun(const Ref<Registration>& registration, Origin origin);
+  const Record* RecordOf(const Ref<Registration>& registration) const;
   Origin OriginOf(const Ref<Registration>& registration) const;
-  Origin PresentOrigin() const;
+  Run& Present();
+  static bool ArmsForPopup(const Run& run);
+  bool IsOfPopup(const Ref<Registration>& registration) const;
+  void ClosedPopup(const LevelFunctions& scene);
   static bool IsSaved(const Record& record);
 
   std::vector<Record> records_;
   std::vector<Run> runs_;  // under way, outermost first
+  Run garden_;             // when none is
   Subscriptions listening_;
 };
 

@@ -137,7 +137,7 @@ void Replay::MoveToSavedStart(const Registration& wait) {
 void Replay::ResumeTimer(const Registration& timer) {
   SceneTimer& armed = *scene_.GetLastTimer();
   armed.start -= NodeOf(timer)->saved->timerPosition;
-  // It was armed with no popup open, or it would not have been saved.
+  // It is the garden's, so the popups that the player opens after the restore hold it.
   armed.activeInPopup = false;
 }
 
