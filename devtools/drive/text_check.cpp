@@ -1,6 +1,7 @@
 #include "devtools/drive/text_check.h"
 
 #include <cmath>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -63,6 +64,13 @@ void Gather(const DisplayObject& object, std::vector<ShownText>& texts) {
   }
 }
 
+// What a popup is drawn on: the first of its layers. A text placed over it has to stay on it.
+std::optional<game::Rect> BackdropOf(const DisplayObject& sheet) {
+  const auto* popup = dynamic_cast<const game::Popup*>(&sheet);
+  if (!popup || popup->children().empty()) return std::nullopt;
+  return popup->children().front()->BoundsOnStage();
+}
+
 std::string Quoted(const stage::TextField& field) { return "\"" + field.text() + "\""; }
 
 std::string Size(const game::Rect& ink, const game::Rect& box) {
@@ -115,6 +123,11 @@ void TextCheck::Look() {
     }
     if (!Encloses(screen, text->ink)) {
       note("the text " + Quoted(field) + Place(text->ink) + " runs off the screen");
+    }
+    const std::optional<game::Rect> backdrop = BackdropOf(*text->sheet);
+    if (backdrop && backdrop->Contains(field.BoundsOnStage().center()) &&
+        !Encloses(backdrop->Inflated(kSlack), text->ink)) {
+      note("the text " + Quoted(field) + Place(text->ink) + " runs off the picture of its popup");
     }
     for (auto other = std::next(text); other != texts.end(); ++other) {
       if (other->sheet == text->sheet && other->ink.Intersects(text->ink)) {
