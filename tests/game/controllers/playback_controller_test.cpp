@@ -104,6 +104,21 @@ TEST_F(PlaybackTest, AClipPlayedTwiceBeforeATickStopsWhereItsSecondPlayEnds) {
   EXPECT_FALSE(playback().IsPlaying(clip("bell")));
 }
 
+TEST_F(PlaybackTest, AClipThatCodeStopsDirectlyStaysStoppedUntilPlayedAgain) {
+  Clip& wheel = clip("wheel");
+  // Played again before the next tick, it goes on at the playback's pace, not the display's, once
+  // that tick has come.
+  Do([&] {
+    wheel.StopAt(200);
+    wheel.Play();
+  });
+  EXPECT_NEAR(FramesIn(1, wheel), 20, 3);
+
+  Do([&] { wheel.StopAt(100); });
+  EXPECT_EQ(FramesIn(1, wheel), 0);
+  EXPECT_FALSE(playback().IsPlaying(wheel));
+}
+
 TEST_F(PlaybackTest, TheMenuHoldsAllButPopupsAndMarkedClips) {
   const auto in_popup = Make<Clip>("wheel");
   in_popup->SetName("popupwheel");
