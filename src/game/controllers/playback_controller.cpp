@@ -85,7 +85,8 @@ void PlaybackController::CheckMcs(Clip& mc, Scan scan) {
 // Every callback ends in a scan of the whole scene. Nearly all clips then stand still, the tracked
 // ones too, and are passed over before their id is needed.
 void PlaybackController::CheckMcSingle(Clip& mc) {
-  if (mc.totalFrames() == 1) return;
+  // One that its parent's timeline holds on a frame moves with that parent.
+  if (mc.totalFrames() == 1 || mc.heldByTimeline()) return;
   ClipValues& values = ValuesOf(mc);
   if (values.ignoreCustomPlayback) return;
   // One that is checked yet untouched was found to stop once its first script runs.

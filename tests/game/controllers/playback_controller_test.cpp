@@ -27,7 +27,12 @@ class PlaybackTest : public support::GameFixture {
     const int wheel = package.Clip("wheel", {.frames = 1000});
     const int bell = package.Clip("bell", {.frames = 9});
     const int cart = package.Clip("cart", {.frames = 9, .children = {{wheel, "late", {}, 5}}});
-    package.Clip("yard", {.children = {{wheel, "wheel"}, {bell, "bell"}, {cart, "cart"}}});
+    const int slide =
+        package.Clip("slide", {.frames = 9,
+                               .cues = {{1}},
+                               .children = {{.symbol = wheel, .name = "girl", .held = true}}});
+    package.Clip(
+        "yard", {.children = {{wheel, "wheel"}, {bell, "bell"}, {cart, "cart"}, {slide, "slide"}}});
     StartInGarden(1);
   }
 
@@ -81,6 +86,17 @@ TEST_F(PlaybackTest, TakesOverClipsThatACallbackPlaysOrATimelinePlaces) {
   EXPECT_EQ(clip("cart.late").currentFrame(), 5);
   EXPECT_EQ(playback().GetUniqueMcID(clip("cart.late")), "cart_late");
   WaitUntil([&] { return clip("cart").currentFrame() == 1; }, 0.1);
+}
+
+TEST_F(PlaybackTest, AClipThatItsParentHoldsOnItsFramesMovesOnlyWithThatParent) {
+  Wait(1);
+  EXPECT_EQ(clip("slide.girl").currentFrame(), 1);
+  Do([&] { playback().GotoAndPlay(clip("slide"), 2); });
+  WaitUntil([&] { return clip("slide").currentFrame() == 9; });
+  EXPECT_EQ(clip("slide.girl").currentFrame(), 9);
+  Do([&] { playback().GotoAndStop(clip("slide"), 4); });
+  Wait(1);
+  EXPECT_EQ(clip("slide.girl").currentFrame(), 4);
 }
 
 TEST_F(PlaybackTest, AClipThatItsOwnEventStopsAndRestartsGoesOn) {
