@@ -23,6 +23,7 @@ struct Shown {
   stage::Tint tint;
   std::optional<stage::Cutout> cutout;
   double blur = 0;
+  bool held = false;  // a clip that the timeline holds on the frame of the same number
 };
 
 struct ClipPlan {
@@ -91,12 +92,14 @@ class PackageBuilder {
 
   static stage::Span SpanOf(const Shown& child, int last) {
     stage::Span span{child.first, last, child.symbol, child.name, child.cutout, child.blur};
-    const int count = child.step == stage::Point{} ? 1 : last - child.first + 1;
+    const bool still = child.step == stage::Point{} && !child.held;
+    const int count = still ? 1 : last - child.first + 1;
     for (int i = 0; i < count; ++i) {
       stage::Transform at = child.at;
       at.x += child.step.x * i;
       at.y += child.step.y * i;
-      span.placements.push_back({.transform = at, .tint = child.tint});
+      const int page = child.held ? child.first + i : 0;
+      span.placements.push_back({.transform = at, .tint = child.tint, .page = page});
     }
     return span;
   }

@@ -85,7 +85,8 @@ void PlaybackController::CheckMcs(Clip& mc, Scan scan) {
 // Every callback ends in a scan of the whole scene. Nearly all clips then stand still, the tracked
 // ones too, and are passed over before their id is needed.
 void PlaybackController::CheckMcSingle(Clip& mc) {
-  if (mc.totalFrames() == 1) return;
+  // One that its parent's timeline holds on a frame moves with that parent.
+  if (mc.totalFrames() == 1 || mc.heldByTimeline()) return;
   ClipValues& values = ValuesOf(mc);
   if (values.ignoreCustomPlayback) return;
   // One that is checked yet untouched was found to stop once its first script runs.
@@ -95,7 +96,7 @@ void PlaybackController::CheckMcSingle(Clip& mc) {
   const Ref<Tracked> namesake = Find(id);
   if (const auto other = namesake ? namesake->clip.lock() : nullptr; other && other->onStage()) {
     // Already ours, and played again meanwhile: only the ticks may move it on.
-    if (other.get() == &mc && &mc != stepping_) mc.Stop();
+    if (other.get() == &mc && &mc != stepping_) Hold(*namesake, mc);
     return;
   }
   if (!std::exchange(values.checkedFirstTime, true)) {
@@ -104,8 +105,9 @@ void PlaybackController::CheckMcSingle(Clip& mc) {
   }
   if (namesake) Drop(*namesake);
   const bool in_popup = id.find("popup") != std::string::npos;
-  tracked_.push_back(std::make_shared<Tracked>(Tracked{std::move(id), stage::RefTo(mc), in_popup}));
-  mc.Stop();
+  Hold(*tracked_.emplace_back(
+           std::make_shared<Tracked>(Tracked{std::move(id), stage::RefTo(mc), in_popup})),
+       mc);
 }
 
 void PlaybackController::Update() {
@@ -163,9 +165,14 @@ void PlaybackController::ProceedMCs() {
   for (const auto& tracked : std::vector(tracked_)) {
     if (tracked->dropped) continue;
     const Ref<Clip> mc = tracked->clip.lock();
+    // Code that stopped it since the last tick has taken it back, as the scene's GotoAndStop does.
+    if (mc && mc->stops() != tracked->ownStops && !mc->isPlaying()) {
+      Drop(*tracked);
+      continue;
+    }
     if (mc && !tracked->inPopup && !ValuesOf(*mc).playBehindPopup && IsSceneHeld()) {
       // A script may have played it since its last step; held, it must not go on by itself.
-      mc->Stop();
+      Hold(*tracked, *mc);
       continue;
     }
     if (mc && mc->onStage()) {
@@ -189,13 +196,18 @@ void PlaybackController::StepFor(Tracked& tracked, Clip& mc) {
     CheckMcs(mc, Scan::kOnlyBelow);
     if (!mc.isPlaying()) Drop(tracked);
     if (tracked.dropped) return;
-    mc.Stop();
+    Hold(tracked, mc);
   }
 }
 
 Ref<PlaybackController::Tracked> PlaybackController::Find(const std::string& id) const {
   const auto found = std::ranges::find(tracked_, id, &Tracked::id);
   return found == tracked_.end() ? nullptr : *found;
+}
+
+void PlaybackController::Hold(Tracked& tracked, Clip& mc) {
+  mc.Stop();
+  tracked.ownStops = mc.stops();
 }
 
 void PlaybackController::Drop(Tracked& tracked) {

@@ -42,6 +42,7 @@ class PlaybackController : public Singleton<PlaybackController> {
     Weak<Clip> clip;
     bool inPopup = false;
     bool dropped = false;
+    int ownStops = 0;  // the clip's count of stops when this last stopped it
   };
 
   void CheckMcSingle(Clip& mc);
@@ -51,6 +52,7 @@ class PlaybackController : public Singleton<PlaybackController> {
   void StepFor(Tracked& tracked, Clip& mc);
   Ref<Tracked> Find(const std::string& id) const;
   void Drop(Tracked& tracked);
+  static void Hold(Tracked& tracked, Clip& mc);
 
   int framerate_;
   int speed_factor_ = 1;

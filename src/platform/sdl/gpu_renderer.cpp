@@ -192,6 +192,9 @@ void GpuRenderer::CloseLayer(SDL_BlendMode blend) {
 
 void GpuRenderer::TargetTopLayer() {
   SDL_SetRenderTarget(renderer_.get(), open_layers_ ? layers_[open_layers_ - 1].get() : nullptr);
+  // A layer counts its rows from the other edge than the window does, yet SDL works the scissor out
+  // anew only when the clip changes. So the same clip must be set as a new one.
+  SDL_RenderSetClipRect(renderer_.get(), nullptr);
   ApplyClip();
 }
 

@@ -52,7 +52,10 @@ int Clip::FrameOfLabel(std::string_view label) const {
 
 void Clip::Play() { SetPlaying(true); }
 
-void Clip::Stop() { SetPlaying(false); }
+void Clip::Stop() {
+  ++stops_;
+  SetPlaying(false);
+}
 
 void Clip::PlayFrom(const FrameRef& frame) {
   const int number = Resolve(frame);

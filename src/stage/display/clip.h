@@ -60,6 +60,12 @@ class Clip : public Container {
   // True while the clip plays only because it is new: no script of it has run, and no code has
   // played or stopped it.
   bool untouched() const { return untouched_; }
+  // True while the timeline of its parent sets its frame, as it does for a named figure, so that it
+  // moves only in step with that parent.
+  bool heldByTimeline() const;
+  // How often it has been stopped, so that one who stops it too can tell others' stops from its
+  // own.
+  int stops() const { return stops_; }
 
   // What the program above the stage keeps on a clip. The stage only holds it.
   struct Annotations {
@@ -105,6 +111,7 @@ class Clip : public Container {
   int frame_ = 1;
   bool playing_ = true;
   bool untouched_ = true;
+  int stops_ = 0;
   bool first_script_due_ = true;
   bool enlisted_ = false;  // in the stage's list of playing clips
 };

@@ -101,6 +101,12 @@ void Clip::Place(DisplayObject& child, const Span& span) const {
   NoteChange();
 }
 
+bool Clip::heldByTimeline() const {
+  const Span* const span = role_.span;
+  return span &&
+         std::ranges::any_of(span->placements, [](const Placement& at) { return at.page > 0; });
+}
+
 void Clip::Unlink(DisplayObject& child) {
   const auto layer = std::ranges::find(layers_, &child, &Layer::child);
   if (layer != layers_.end()) layer->child = nullptr;

@@ -27,7 +27,12 @@ class PlaybackTest : public support::GameFixture {
     const int wheel = package.Clip("wheel", {.frames = 1000});
     const int bell = package.Clip("bell", {.frames = 9});
     const int cart = package.Clip("cart", {.frames = 9, .children = {{wheel, "late", {}, 5}}});
-    package.Clip("yard", {.children = {{wheel, "wheel"}, {bell, "bell"}, {cart, "cart"}}});
+    const int slide =
+        package.Clip("slide", {.frames = 9,
+                               .cues = {{1}},
+                               .children = {{.symbol = wheel, .name = "girl", .held = true}}});
+    package.Clip(
+        "yard", {.children = {{wheel, "wheel"}, {bell, "bell"}, {cart, "cart"}, {slide, "slide"}}});
     StartInGarden(1);
   }
 
@@ -83,6 +88,17 @@ TEST_F(PlaybackTest, TakesOverClipsThatACallbackPlaysOrATimelinePlaces) {
   WaitUntil([&] { return clip("cart").currentFrame() == 1; }, 0.1);
 }
 
+TEST_F(PlaybackTest, AClipThatItsParentHoldsOnItsFramesMovesOnlyWithThatParent) {
+  Wait(1);
+  EXPECT_EQ(clip("slide.girl").currentFrame(), 1);
+  Do([&] { playback().GotoAndPlay(clip("slide"), 2); });
+  WaitUntil([&] { return clip("slide").currentFrame() == 9; });
+  EXPECT_EQ(clip("slide.girl").currentFrame(), 9);
+  Do([&] { playback().GotoAndStop(clip("slide"), 4); });
+  Wait(1);
+  EXPECT_EQ(clip("slide.girl").currentFrame(), 4);
+}
+
 TEST_F(PlaybackTest, AClipThatItsOwnEventStopsAndRestartsGoesOn) {
   scene().OnEvent("rang", [&] {
     playback().GotoAndStop(clip("bell"));
@@ -102,6 +118,21 @@ TEST_F(PlaybackTest, AClipPlayedTwiceBeforeATickStopsWhereItsSecondPlayEnds) {
   Wait(1);
   EXPECT_EQ(clip("bell").currentFrame(), 5);
   EXPECT_FALSE(playback().IsPlaying(clip("bell")));
+}
+
+TEST_F(PlaybackTest, AClipThatCodeStopsDirectlyStaysStoppedUntilPlayedAgain) {
+  Clip& wheel = clip("wheel");
+  // Played again before the next tick, it goes on at the playback's pace, not the display's, once
+  // that tick has come.
+  Do([&] {
+    wheel.StopAt(200);
+    wheel.Play();
+  });
+  EXPECT_NEAR(FramesIn(1, wheel), 20, 3);
+
+  Do([&] { wheel.StopAt(100); });
+  EXPECT_EQ(FramesIn(1, wheel), 0);
+  EXPECT_FALSE(playback().IsPlaying(wheel));
 }
 
 TEST_F(PlaybackTest, TheMenuHoldsAllButPopupsAndMarkedClips) {

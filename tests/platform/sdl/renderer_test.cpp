@@ -100,6 +100,15 @@ TEST_F(GpuRendering, MasksNestAndLeaveWhatLiesBehind) {
   EXPECT_EQ(Picture(), "WWWRRRRW/...R.RR.");
 }
 
+// Also where the masked area does not reach from the top of the frame to the bottom.
+TEST_F(GpuRendering, APictureCutsOutOnlyWhereItIsDrawnOn) {
+  const auto mask = Row({0xff000000, 0, 0xff000000, 0});
+  renderer.BeginMasked({0, 0, 8, 1});
+  renderer.Draw(nullptr, At(kAll), kRed);
+  renderer.EndMasked(mask.get(), At({2, 0, 4, 1}), MaskMode::kOutside);
+  EXPECT_EQ(Picture(), "RR.R.RRR/........");
+}
+
 TEST_F(GpuRendering, AnAbandonedFrameLeavesNothingInTheNext) {
   renderer.BeginMasked(kAll);
   renderer.Draw(nullptr, At(kAll), kRed);
