@@ -207,6 +207,24 @@ TEST_F(CameraTest, TheZoomTipGoesAtTheFirstPinchAndNeverComesBack) {
   EXPECT_FALSE(support::ShowsText(kZoomTip));
 }
 
+TEST_F(CameraTest, TheZoomTipWaitsUnseenWhileABubbleCoversIt) {
+  Begin();
+  InYard([](Yard& y) { Request("level1_katvanschutting", &y); });
+  Wait(1);
+  Ref<TextBubble> aside;
+  InYard([&](Yard& y) { aside = y.CreateTextBubble({200, 750}, "hi"); });
+  Wait(1);
+  EXPECT_TRUE(support::ShowsText(kZoomTip));
+
+  Ref<TextBubble> over;
+  InYard([&](Yard& y) { over = y.CreateTextBubble({650, 508}, "hi"); });
+  Wait(1);
+  EXPECT_FALSE(support::ShowsText(kZoomTip));
+  InYard([&](Yard& y) { y.RemoveTextBubble(over, Closing::kInstant); });
+  Wait(0.1);
+  EXPECT_TRUE(support::ShowsText(kZoomTip));
+}
+
 TEST_F(CameraTest, ATextThatSpeaksOfClickingSpeaksOfTappingOnATouchScreen) {
   Begin();
   InYard([](Yard& y) { y.CreateTextBubble({600, 400}, "click_to_read"); });
