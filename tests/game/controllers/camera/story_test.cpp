@@ -123,6 +123,17 @@ TEST_F(CameraTest, ADragTaskShowsTheWholeGardenAndHoldsTheCameraStillUntilItEnds
   EXPECT_TRUE(Main::me->canPanAndZoom);
 }
 
+TEST_F(CameraTest, ADragTaskWhoseMoveIsCutShortLeavesZoomOn) {
+  Begin();
+  ZoomIn();
+  InYard([this](Yard& y) { y.OnDragTo(*y.item, *y.target, Note("dropped")); });
+  Wait(1);
+  EXPECT_TRUE(view().canZoom);
+  InYard([](Yard& y) { y.LockInteraction(); });
+  Wait(3.5);
+  EXPECT_TRUE(view().canZoom);
+}
+
 TEST_F(CameraTest, ADragTaskArmedInACloseUpLeavesTheView) {
   Begin();
   ZoomIn();
