@@ -1,3 +1,5 @@
+#include <string>
+
 #include "game/controllers/level_controller.h"
 #include "game/elements/text_bubble.h"
 #include "game/main.h"
@@ -198,7 +200,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(CloseUp{"level2_bikeLockPopupOpen", "level2_bikeLockSolved", 2.5, {-600, -450}},
                     CloseUp{"level7_safeLockPopupOpen", "level7_safeLockSolved", 2, {-400, -220}},
                     // Asked to lie 56 units low, it would show the garden above the chicks.
-                    CloseUp{"level8_birdsPopupOpen", "level8_birdsSolved", 1.5, {-200, 0}}));
+                    CloseUp{"level8_birdsPopupOpen", "level8_birdsSolved", 1.5, {-200, 0}}),
+    [](const testing::TestParamInfo<CloseUp>& info) { return std::string(info.param.opened); });
 
 TEST_F(CameraTest, TheZoomTipGoesAtTheFirstPinchAndNeverComesBack) {
   Begin();
