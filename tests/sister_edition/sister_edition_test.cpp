@@ -162,6 +162,13 @@ TEST_F(SisterEditionTest, StartsUnderItsOwnNamesAndPlaysAGardenAtItsOwnRate) {
   EXPECT_TRUE(support::ShowsText("The second meadow"));
 }
 
+TEST_F(SisterEditionTest, KeepsItsStoreOnATouchDeviceUnderItsOwnName) {
+  UseTouchDevice();
+  Start();
+  EXPECT_TRUE(device().files().Exists(device().files().LocalStoragePath("Ostrevane")));
+  EXPECT_FALSE(device().files().Exists(device().files().LocalStoragePath("Halvermoor")));
+}
+
 TEST_F(SisterEditionTest, SavesAGardenOnlyInTheDebugSlots) {
   Start();
   OpenMeadow();
