@@ -22,7 +22,7 @@ constexpr std::string_view kUsage = R"(usage: halvermoor-content COMMAND   (see 
   sheet PACKAGE SYMBOL [options]   draw a contact sheet
   listen FILE...                   bake sounds and draw their spectrograms
   check PACKAGE                    report all that is wrong in a package, or in the cast
-  pack PACKAGE BUILD-FOLDER        bake a package into the folder's swfs/
+  pack PACKAGE BUILD-FOLDER [FROM] bake a package into the folder's swfs/, from content/ or FROM
 )";
 
 void Sheet(const Words& words, Workshop& workshop) {
@@ -84,7 +84,8 @@ int Run(const std::string& command, const Words& words) {
     return Listen({words.begin(), words.end()}, workshop.root, workshop.cache);
   } else if (command == "check" && words.size() == 1) {
     BakePackage(words[0], workshop);
-  } else if (command == "pack" && words.size() == 2) {
+  } else if (command == "pack" && (words.size() == 2 || words.size() == 3)) {
+    if (words.size() == 3) workshop.root = fs::absolute(words[2]);
     Pack(words[0], words[1], workshop);
   } else {
     std::cerr << kUsage;

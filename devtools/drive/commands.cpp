@@ -94,6 +94,7 @@ void Perform(Player& player, Words words) {
       if (!player.session().running() && command.words > 0 && command.run != Garden) {
         throw Failure("the game is not running");
       }
+      player.TrySaveBeforeInput();
       player.session().seen = {};
     }
     return command.run(player, words.subspan(1));

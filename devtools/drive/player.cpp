@@ -21,6 +21,11 @@ constexpr double kSplashFadeSeconds = 1.2;
 constexpr double kPanSeconds = 0.1;
 constexpr int kPinchFrames = kFramesPerSecond / 2;
 
+bool ScreenDarkens() {
+  const game::Fader* const fader = game::Fader::me;
+  return fader && fader->IsInTransition() && fader->targetAlpha() == 1;
+}
+
 int FramesIn(double seconds) { return static_cast<int>(std::ceil(seconds * kFramesPerSecond)); }
 
 Point OnScreen(Point point) {
@@ -57,8 +62,15 @@ bool Player::Tick() {
   return ResumeIfSaved();
 }
 
+// A save made while the screen fades to black is tried once it is black, or before the next input:
+// the fade may be the game's way out, which a restart would undo, and once the game has left there
+// is nothing to resume.
 bool Player::ResumeIfSaved() {
-  if (restarting_ || !session_.TakeNewSave() || !session_.options().resume) return false;
+  if (restarting_ || !session_.options().resume) return false;
+  resumeDue_ |= session_.TakeNewSave();
+  if (!resumeDue_ || ScreenDarkens()) return false;
+  resumeDue_ = false;
+  if (!session_.running() || session_.device().system().exited) return false;
   const Session::Seen seen = session_.seen;
   const long frames = frames_;
   restarting_ = true;
@@ -67,6 +79,10 @@ bool Player::ResumeIfSaved() {
   session_.seen = seen;
   frames_ = frames;
   return true;
+}
+
+void Player::TrySaveBeforeInput() {
+  while (resumeDue_ && session_.running()) Tick();
 }
 
 void Player::Wait(double seconds) {

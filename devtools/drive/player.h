@@ -33,6 +33,8 @@ class Player {
   void Pan(Point way);
   void Pinch(double factor);
 
+  // Restarts for a save that waits for the screen to darken, unless the game leaves meanwhile.
+  void TrySaveBeforeInput();
   void Wait(double seconds);
   // Throws a Failure with what was last found, when it has not held within three minutes.
   void WaitUntil(const std::function<Verdict()>& look);
@@ -51,6 +53,7 @@ class Player {
   Session& session_;
   long frames_ = 0;  // of the player's own time, in which restarts to try a save do not count
   bool restarting_ = false;
+  bool resumeDue_ = false;  // a new save waits while the screen darkens
 };
 
 }  // namespace drive

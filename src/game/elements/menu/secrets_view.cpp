@@ -20,9 +20,12 @@ constexpr std::array kSecretPopups{
     "popupijsvogel", "popupduiveltje",           "popupkitten",      "popupdoodshoofdvlinder",
     "popupvleerkat"};
 
+// Those of the sister edition's gardens, in its own shared package.
+constexpr std::array kSecretPopupsKarvel{"popupgroenekat", "popupdraak", "popupmistletoe",
+                                         "popupkatinkribbe", "popupsneeuwman"};
+
 std::string SecretPopupOf(int index) {
-  return settings().IsKarvel() ? "popupsecretkarvel" + std::to_string(index + 1)
-                               : kSecretPopups.at(index);
+  return settings().IsKarvel() ? kSecretPopupsKarvel.at(index) : kSecretPopups.at(index);
 }
 
 // Centred on the origin, and as large as a tile.
