@@ -225,6 +225,8 @@ void Main::ReturnToStartScreen() {
 
 void Main::ResetLevels() { controllers_->progress.Reset(); }
 
+void Main::ResetLevelsSave(bool save) { controllers_->progress.ResetSaves(save); }
+
 StartScreen& Main::OpenStartScreen() {
   Streamer::me->PrepareOnly(GetIntroString());
   return MenuController::me->GotoMenu(Streamer::me->FindScene(GetIntroString()));

@@ -33,6 +33,8 @@ class Main : public Container, public Singleton<Main> {
   void ReturnToStartScreen();
   // Forgets the progress and every garden's saved state.
   void ResetLevels();
+  // Forgets every garden's saved state only.
+  void ResetLevelsSave(bool save = true);
 
   // The name of the start screen's class and package.
   static std::string GetIntroString();

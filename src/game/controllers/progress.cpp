@@ -46,9 +46,14 @@ void Progress::Reset() {
        {"currentLevel", "currentLevelKarvel", "completedLevels", "completedLevelsKarvel"}) {
     SaveLoader::me->SetData(key, 0, SaveLoader::Saving::kLater);
   }
+  ResetSaves(/*save=*/false);
+  SaveLoader::me->Save();
+}
+
+void Progress::ResetSaves(bool save) {
   EmptySlots(LevelController::me->levelOrder.size(), "");
   EmptySlots(LevelController::levelOrderKarvel.size(), "Karvel");
-  SaveLoader::me->Save();
+  if (save) SaveLoader::me->Save();
 }
 
 }  // namespace game

@@ -11,6 +11,9 @@ class Progress {
 
   // In both editions, along with every garden's saved state.
   void Reset();
+  // Every garden's saved state in both editions; the store is written at once unless `save` is
+  // false.
+  void ResetSaves(bool save = true);
 
  private:
   Subscriptions listening_;

@@ -80,6 +80,23 @@ TEST_F(LevelFlowTest, TheLastGardenEndsOnTheStartScreenAndAResetForgetsOnlyProgr
   EXPECT_FALSE(store().HasSetData("secret_2"));
 }
 
+TEST_F(LevelFlowTest, EmptyingTheSlotsKeepsProgressAndWritesTheStoreOnlyWhenAsked) {
+  Store("completedLevels", 4);
+  for (const char* slot : {"level1", "level9", "level1Karvel", "level5Karvel"})
+    Store(slot, "saved");
+  Start();
+  Do([] { Main::me->ResetLevelsSave(/*save=*/false); });
+  Restart();
+  EXPECT_TRUE(store().HasSetData("level9"));
+
+  Do([] { Main::me->ResetLevelsSave(); });
+  Restart();
+  for (const char* slot : {"level1", "level9", "level1Karvel", "level5Karvel"}) {
+    EXPECT_FALSE(store().HasSetData(slot)) << slot;
+  }
+  EXPECT_EQ(store().GetInt("completedLevels"), 4);
+}
+
 TEST_F(LevelFlowTest, AGardenAskedForWhileItIsBeingPreloadedOpens) {
   StartInGarden(3);
   device().workers().Hold(true);
