@@ -102,5 +102,17 @@ TEST_F(ShellTest, AsksForAReviewOnceEverTwoSecondsAfterTheOutroOpens) {
   EXPECT_EQ(device().rating().reviewRequests, 1);
 }
 
+TEST_F(ShellTest, AReviewThatTheDeviceCannotAskForIsNotTriedAgain) {
+  UseTouchDevice();
+  AddGarden<CustomFunctions>(1);
+  StartInGarden(1);
+  const auto outro = Make<Popup>();
+  outro->qualifiedName = "elements::CreditsOutroPopup";
+  bus().openedPopup.Execute(*outro, scene());
+  Wait(2.1);
+  EXPECT_EQ(device().rating().reviewRequests, 0);
+  EXPECT_TRUE(store().GetFlag("shownRating"));
+}
+
 }  // namespace
 }  // namespace game

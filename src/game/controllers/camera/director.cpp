@@ -100,7 +100,8 @@ void Director::Follow(Clip& clip, double zoom) {
   following_ += bus().destroyedLevel.Register([this] { EndFollow(); });
 }
 
-// No switch waits for the end of the move, here or below: another move may cut it short.
+// The switches do not wait for the end of the move: another move may cut it short, and would leave
+// the camera keeping a point in the middle that nothing follows any more.
 void Director::EndFollow() {
   following_.Cancel();
   Main::me->SetListenToClick(true);
@@ -115,14 +116,16 @@ void Director::EndFollow() {
 void Director::BeginDragTask(const Clip& item) {
   if (IsPopupOpen()) return;
   items_to_drag_.push_back(&item);
-  camera().canZoom = false;
   camera().EaseScaleTo(camera().viewport.showAllScale, kDragTaskSeconds, [this] {
     if (items_to_drag_.empty()) return;
+    camera().canZoom = false;
     Main::me->SetListenToClick(false);
     Main::me->canPanAndZoom = false;
   });
 }
 
+// Zoom comes back at once: a move that cut this one short would otherwise leave the rest of the
+// scene without it.
 void Director::EndDragTask(const Clip& item) {
   const bool had_camera = std::erase(items_to_drag_, &item) > 0;
   // The reaction to one drop may already have handed out the next item.

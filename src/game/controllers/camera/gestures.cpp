@@ -103,13 +103,8 @@ void Gestures::Wheel(Point at, double lines) {
       std::clamp(before + lines * kScalePerWheelLine, viewport.minScale, viewport.maxScale);
   camera_.target = viewport.forceBounds(camera_.target.ScaledAbout(at, wanted));
 
-  if (lines < 0 && IsNearlyZoomedOut()) {
-    ReturnToShowAll(kWheelReturnSeconds);
-  } else if (AwaitsFirstTap() && !camera_.IsInEasedMove() && !MenuButtons::me->menuOpen) {
-    // The player has chosen where to look: this opens the camera in place of the first tap.
-    camera_.firstTap = false;
-    Main::me->canPanAndZoom = true;
-  }
+  // Only the first tap opens the camera: before it the wheel moves the target alone.
+  if (lines < 0 && IsNearlyZoomedOut()) ReturnToShowAll(kWheelReturnSeconds);
   bus().zoomed.Execute(wanted / before);
 }
 

@@ -1,5 +1,7 @@
 #include "game/controllers/camera/requests.h"
 
+#include <algorithm>
+
 #include "game/controllers/screen_controller.h"
 #include "game/custom_functions.h"
 #include "game/main.h"
@@ -75,9 +77,19 @@ constexpr PopupRequest kPopupRequests[] = {
     {"level8_birdsSolved", kWholePopup, 0.6},
 };
 
+// The outline masks a close-up at its unzoomed size, so a zoom keeps it covered: an offset that
+// pulled an edge of the picture inside the outline would show what lies behind.
+double Covering(double offset, double scale, double length) {
+  return std::clamp(offset, length * (1 - scale), 0.0);
+}
+
 void ZoomPopup(Popup& popup, const PopupRequest& request) {
   const auto [position, scale] = request.framing;
-  tweens().To(popup, request.seconds, {.x = position.x, .y = position.y, .scale = scale});
+  const Rect outline = popup.LocalBounds();
+  tweens().To(popup, request.seconds,
+              {.x = Covering(position.x, scale, outline.width),
+               .y = Covering(position.y, scale, outline.height),
+               .scale = scale});
 }
 
 }  // namespace

@@ -15,9 +15,12 @@ class ZoomTip {
 
  private:
   void Dismiss();
+  // The story's bubbles come first: the tip waits unseen while one covers it.
+  void StepAsideForBubbles();
 
   std::vector<Weak<DisplayObject>> boxes_;
   Subscription awaiting_zoom_;
+  Subscription stepping_aside_;
 };
 
 }  // namespace game

@@ -1,3 +1,4 @@
+#include "game/controllers/level_controller.h"
 #include "game/elements/text_bubble.h"
 #include "game/main.h"
 #include "tests/game/controllers/camera/camera_fixture.h"
@@ -70,6 +71,69 @@ TEST_F(CameraTest, APinchZoomsWithinTheLimitsAndClosingItReturnsToTheWholeGarden
   EXPECT_EQ(view().content(), fit().showAllMat);
   EXPECT_TRUE(view().firstTap);
   EXPECT_TRUE(view().firstTapFromZoom);
+}
+
+TEST_F(CameraTest, AStepLeavesAPixelOfDistanceAloneButAlwaysEasesTheScale) {
+  Begin();
+  ZoomIn();
+  const Framing content{{-300, -200}, 1.2 * fit().noBorderScale};
+  Do([&] {
+    view().Show(content);
+    view().target = {content.position + Point{0.5, 3}, 1.01 * content.scale};
+    view().Step(1000.0 / 60, /*finger_down=*/false);
+  });
+  EXPECT_EQ(view().content().position.x, content.position.x);
+  EXPECT_NEAR(view().content().position.y, content.position.y + 0.05 * 3, 1e-6);
+  EXPECT_NEAR(view().content().scale, content.scale * (1 + 0.05 * 0.01), 1e-9);
+}
+
+TEST_F(CameraTest, AnEasedMoveCutShortNeverCompletes) {
+  Begin();
+  ZoomIn();
+  std::string done;
+  Do([&] {
+    view().EaseScaleTo(fit().maxScale, 2, [&] { done += "first "; });
+    view().EaseScaleTo(fit().noBorderScale, 1, [&] { done += "second "; });
+  });
+  Wait(2.5);
+  EXPECT_EQ(done, "second ");
+
+  Do([&] { view().EaseScaleTo(fit().maxScale, 2, [&] { done += "third "; }); });
+  Wait(0.5);
+  Do([] { LevelController::me->ResetLevel(); });
+  Wait(2);
+  EXPECT_EQ(done, "second ");
+  EXPECT_EQ(view().content(), fit().showAllMat);
+  EXPECT_FALSE(Main::me->canPanAndZoom);
+}
+
+// The touch build on a desktop system, whose mouse wheel zooms.
+class WheelTest : public CameraTest {
+ protected:
+  WheelTest() { deviceOptions.system = "LNX"; }
+
+  void Wheel(double lines) {
+    device().Inject(platform::WheelInput{fit().screen.center(), lines});
+    RunFrames(1);
+  }
+};
+
+TEST_F(WheelTest, ZoomsOnlyOnceTheFirstTapHasOpenedTheCamera) {
+  Begin();
+  Wheel(3);
+  ASSERT_EQ(zooms.size(), 1u);
+  EXPECT_GT(zooms.front(), 1);
+  Wait(2);
+  EXPECT_EQ(view().content(), fit().showAllMat);
+  EXPECT_FALSE(Main::me->canPanAndZoom);
+  EXPECT_TRUE(view().firstTap);
+
+  ZoomIn();
+  EXPECT_EQ(view().target.scale, fit().firstTapScale);
+  Wheel(3);
+  EXPECT_NEAR(view().target.scale, fit().firstTapScale + 0.15, 1e-9);
+  Wait(3);
+  EXPECT_GT(view().content().scale, fit().firstTapScale + 0.1);
 }
 
 // By the tail it shows: the box above the tail's end, or below and to the left of it.

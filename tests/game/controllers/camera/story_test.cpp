@@ -1,3 +1,5 @@
+#include <string>
+
 #include "game/controllers/level_controller.h"
 #include "game/elements/text_bubble.h"
 #include "game/main.h"
@@ -123,6 +125,17 @@ TEST_F(CameraTest, ADragTaskShowsTheWholeGardenAndHoldsTheCameraStillUntilItEnds
   EXPECT_TRUE(Main::me->canPanAndZoom);
 }
 
+TEST_F(CameraTest, ADragTaskWhoseMoveIsCutShortLeavesZoomOn) {
+  Begin();
+  ZoomIn();
+  InYard([this](Yard& y) { y.OnDragTo(*y.item, *y.target, Note("dropped")); });
+  Wait(1);
+  EXPECT_TRUE(view().canZoom);
+  InYard([](Yard& y) { y.LockInteraction(); });
+  Wait(3.5);
+  EXPECT_TRUE(view().canZoom);
+}
+
 TEST_F(CameraTest, ADragTaskArmedInACloseUpLeavesTheView) {
   Begin();
   ZoomIn();
@@ -147,25 +160,48 @@ TEST_F(CameraTest, AYesNoPromptOpensLargerAndCentred) {
   EXPECT_NEAR(shown.center().y, HEIGHT / 2, 1);
 }
 
-TEST_F(CameraTest, ACloseUpZoomsInOnItsPuzzleEachTimeItOpensAndOutWhenSolved) {
+// The note is 400 by 300, smaller than any close-up that the gardens zoom.
+struct CloseUp {
+  const char* opened;
+  const char* solved;
+  double scale;
+  Point position;  // the request's, held to what keeps the note's outline covered
+};
+
+class CloseUpZoom : public CameraTest, public testing::WithParamInterface<CloseUp> {};
+
+TEST_P(CloseUpZoom, ZoomsInEachTimeItOpensWithinItsOutlineAndOutWhenSolved) {
+  const CloseUp& close_up = GetParam();
   Begin();
   for (int opening = 0; opening < 2; ++opening) {
-    InYard([](Yard& y) {
+    InYard([&](Yard& y) {
       y.OpenPopup("popupNote");
-      Request("level2_bikeLockPopupOpen", &y);
+      Request(close_up.opened, &y);
     });
     Wait(2.3);
     const Popup& popup = *yard().GetTopPopup();
-    EXPECT_NEAR(popup.scaleX(), 2.5, 1e-9);
-    EXPECT_NEAR(popup.x(), -1251, 1e-9);
-    EXPECT_NEAR(popup.y(), -778, 1e-9);
-    InYard([](Yard& y) { Request("level2_bikeLockSolved", &y); });
+    EXPECT_NEAR(popup.scaleX(), close_up.scale, 1e-9);
+    EXPECT_NEAR(popup.x(), close_up.position.x, 1e-9);
+    EXPECT_NEAR(popup.y(), close_up.position.y, 1e-9);
+    const Rect outline{0, 0, 400, 300};
+    EXPECT_EQ(popup.BoundsInParent().Union(outline), popup.BoundsInParent());
+
+    InYard([&](Yard& y) { Request(close_up.solved, &y); });
     Wait(0.9);
     EXPECT_NEAR(popup.scaleX(), 1, 1e-9);
     EXPECT_NEAR(popup.x(), 0, 1e-9);
+    EXPECT_NEAR(popup.y(), 0, 1e-9);
     InYard([](Yard& y) { y.ClosePopup(Closing::kInstant); });
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    LockSafeAndNest, CloseUpZoom,
+    testing::Values(CloseUp{"level2_bikeLockPopupOpen", "level2_bikeLockSolved", 2.5, {-600, -450}},
+                    CloseUp{"level7_safeLockPopupOpen", "level7_safeLockSolved", 2, {-400, -220}},
+                    // Asked to lie 56 units low, it would show the garden above the chicks.
+                    CloseUp{"level8_birdsPopupOpen", "level8_birdsSolved", 1.5, {-200, 0}}),
+    [](const testing::TestParamInfo<CloseUp>& info) { return std::string(info.param.opened); });
 
 TEST_F(CameraTest, TheZoomTipGoesAtTheFirstPinchAndNeverComesBack) {
   Begin();
@@ -183,6 +219,24 @@ TEST_F(CameraTest, TheZoomTipGoesAtTheFirstPinchAndNeverComesBack) {
   InYard([](Yard& y) { Request("level1_katvanschutting", &y); });
   Wait(1);
   EXPECT_FALSE(support::ShowsText(kZoomTip));
+}
+
+TEST_F(CameraTest, TheZoomTipWaitsUnseenWhileABubbleCoversIt) {
+  Begin();
+  InYard([](Yard& y) { Request("level1_katvanschutting", &y); });
+  Wait(1);
+  Ref<TextBubble> aside;
+  InYard([&](Yard& y) { aside = y.CreateTextBubble({200, 750}, "hi"); });
+  Wait(1);
+  EXPECT_TRUE(support::ShowsText(kZoomTip));
+
+  Ref<TextBubble> over;
+  InYard([&](Yard& y) { over = y.CreateTextBubble({650, 508}, "hi"); });
+  Wait(1);
+  EXPECT_FALSE(support::ShowsText(kZoomTip));
+  InYard([&](Yard& y) { y.RemoveTextBubble(over, Closing::kInstant); });
+  Wait(0.1);
+  EXPECT_TRUE(support::ShowsText(kZoomTip));
 }
 
 TEST_F(CameraTest, ATextThatSpeaksOfClickingSpeaksOfTappingOnATouchScreen) {
