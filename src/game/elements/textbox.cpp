@@ -13,6 +13,7 @@ constexpr int kRoundFrame = 5;
 constexpr int kSizeAsDrawn = 10;
 constexpr double kDefaultWidth = 1000;
 constexpr double kMarginInEms = 0.9;
+constexpr int kWidthTrials = 12;  // halvings of the width, to within a tenth of a unit
 
 // The height of a small letter, which is the same whatever a text says.
 double GetStaticHeightFor(const stage::TextFormat& format) {
@@ -30,6 +31,8 @@ Textbox::Textbox(stage::Stage& stage, const TextboxOptions& options)
       textBoxBg(RefTo(GetClip("textBoxBg"))),
       textAndBgHolder(Make<Clip>()),
       backgroundFrame(options.backgroundFrame),
+      widthLimit(options.widthLimit.value_or(kDefaultWidth)),
+      evenLines(options.evenLines),
       textAsBitmap(options.textAsBitmap),
       tfDimensions(textField->LocalBounds()),
       shape(Make<Shape>()) {
@@ -39,7 +42,7 @@ Textbox::Textbox(stage::Stage& stage, const TextboxOptions& options)
     format.size = 2 * options.textSize;
     textField->SetFormat(format);
   }
-  textField->SetWidth(options.widthLimit.value_or(kDefaultWidth));
+  textField->SetWidth(widthLimit);
   // Only the letters count: the field's empty box must not widen the bounds or take presses.
   textField->SetBoundsToInk();
   textField->mouseEnabled = false;
@@ -55,6 +58,7 @@ Textbox::Textbox(stage::Stage& stage, const TextboxOptions& options)
 }
 
 void Textbox::Rebuild() {
+  if (evenLines) EvenOutLines();
   const double margin = kMarginInEms * textField->format().size;
   const Rect ink = textField->InkBounds();
   if (textAsBitmap) ForcedHeight = GetStaticHeightFor(textField->format()) + 2 * margin;
@@ -71,6 +75,20 @@ void Textbox::Rebuild() {
   textField->SetPosition(center - ink.center());
   textAndBgHolder->SetPosition(center * -1);
   if (RebuildDoneCallback) RebuildDoneCallback();
+}
+
+void Textbox::EvenOutLines() {
+  textField->SetWidth(widthLimit);
+  const int lines = textField->lineCount();
+  if (lines < 2) return;
+  double fits = widthLimit;
+  double too_narrow = 0;
+  for (int trial = 0; trial < kWidthTrials; ++trial) {
+    const double width = (fits + too_narrow) / 2;
+    textField->SetWidth(width);
+    (textField->lineCount() <= lines ? fits : too_narrow) = width;
+  }
+  textField->SetWidth(fits);
 }
 
 void Textbox::FitBackgroundAroundRect(const Rect& text, double margin) {

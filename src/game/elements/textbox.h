@@ -28,10 +28,13 @@ class Textbox : public Clip {
   Weak<Clip> holder;                   // of a button
 
  private:
+  void EvenOutLines();
   void FitBackgroundAroundRect(const Rect& text, double margin);
   void DrawPlainBackground();
 
   const int backgroundFrame;
+  const double widthLimit;
+  const bool evenLines;
   // Such a box is one line high, whatever its text, so that a row of buttons is even.
   const bool textAsBitmap;
   const Rect tfDimensions;  // the text field as drawn, for which the background was drawn
