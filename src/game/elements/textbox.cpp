@@ -3,6 +3,7 @@
 #include "game/clip_values.h"
 #include "game/run.h"
 #include "stage/display/shape.h"
+#include "stage/text/even_lines.h"
 #include "stage/text/text_field.h"
 
 namespace game {
@@ -13,7 +14,6 @@ constexpr int kRoundFrame = 5;
 constexpr int kSizeAsDrawn = 10;
 constexpr double kDefaultWidth = 1000;
 constexpr double kMarginInEms = 0.9;
-constexpr int kWidthTrials = 12;  // halvings of the width, to within a tenth of a unit
 
 // The height of a small letter, which is the same whatever a text says.
 double GetStaticHeightFor(const stage::TextFormat& format) {
@@ -58,7 +58,7 @@ Textbox::Textbox(stage::Stage& stage, const TextboxOptions& options)
 }
 
 void Textbox::Rebuild() {
-  if (evenLines) EvenOutLines();
+  if (evenLines) stage::EvenOutLines(*textField, widthLimit);
   const double margin = kMarginInEms * textField->format().size;
   const Rect ink = textField->InkBounds();
   if (textAsBitmap) ForcedHeight = GetStaticHeightFor(textField->format()) + 2 * margin;
@@ -75,20 +75,6 @@ void Textbox::Rebuild() {
   textField->SetPosition(center - ink.center());
   textAndBgHolder->SetPosition(center * -1);
   if (RebuildDoneCallback) RebuildDoneCallback();
-}
-
-void Textbox::EvenOutLines() {
-  textField->SetWidth(widthLimit);
-  const int lines = textField->lineCount();
-  if (lines < 2) return;
-  double fits = widthLimit;
-  double too_narrow = 0;
-  for (int trial = 0; trial < kWidthTrials; ++trial) {
-    const double width = (fits + too_narrow) / 2;
-    textField->SetWidth(width);
-    (textField->lineCount() <= lines ? fits : too_narrow) = width;
-  }
-  textField->SetWidth(fits);
 }
 
 void Textbox::FitBackgroundAroundRect(const Rect& text, double margin) {

@@ -28,7 +28,6 @@ class Textbox : public Clip {
   Weak<Clip> holder;                   // of a button
 
  private:
-  void EvenOutLines();
   void FitBackgroundAroundRect(const Rect& text, double margin);
   void DrawPlainBackground();
 
