@@ -7,6 +7,7 @@
 
 #include "devtools/drive/failure.h"
 #include "devtools/drive/sight.h"
+#include "game/elements/textbox.h"
 #include "game/level_functions.h"
 #include "game/scene/popup.h"
 #include "stage/display/container.h"
@@ -17,7 +18,9 @@ namespace {
 
 constexpr long kLookEvery = 6;        // display frames
 constexpr long kLongestTrouble = 60;  // a second
+constexpr long kRest = 12;            // display frames unchanged, after which a text is at rest
 constexpr double kSlack = 3;          // units: letters may overshoot their line a little
+constexpr double kStill = 0.5;        // units: a camera that settles moves its texts by less
 // What the game writes when it shows a key in place of its missing text.
 constexpr std::string_view kUntranslated = " not found in translation: ";
 
@@ -25,6 +28,8 @@ struct ShownText {
   const stage::TextField* field;
   game::Rect ink;              // on the screen
   const DisplayObject* sheet;  // what it is drawn on: its popup or scene
+  double alpha;                // as seen, through its parents
+  bool atRest = false;
 };
 
 bool Encloses(const game::Rect& outer, const game::Rect& inner) {
@@ -37,6 +42,17 @@ bool IsSeen(const DisplayObject& object) {
     if (!each->visible() || each->alpha() <= 0.05) return false;
   }
   return object.onStage();
+}
+
+double AlphaSeen(const DisplayObject& object) {
+  double alpha = 1;
+  for (const DisplayObject* each = &object; each; each = each->parent()) alpha *= each->alpha();
+  return alpha;
+}
+
+bool SameEdges(const game::Rect& a, const game::Rect& b) {
+  return std::abs(a.x - b.x) <= kStill && std::abs(a.y - b.y) <= kStill &&
+         std::abs(a.right() - b.right()) <= kStill && std::abs(a.bottom() - b.bottom()) <= kStill;
 }
 
 // Texts of different sheets may lie over each other: the upper sheet covers the lower one.
@@ -56,7 +72,8 @@ void Gather(const DisplayObject& object, std::vector<ShownText>& texts) {
   if (const auto* field = dynamic_cast<const stage::TextField*>(&object)) {
     if (!field->text().empty() && IsSeen(*field)) {
       const game::Rect ink = field->InkBounds();
-      texts.push_back({field, ink.empty() ? ink : field->ToStage().Map(ink), SheetOf(*field)});
+      texts.push_back({field, ink.empty() ? ink : field->ToStage().Map(ink), SheetOf(*field),
+                       AlphaSeen(*field)});
     }
   }
   if (const auto* container = dynamic_cast<const stage::Container*>(&object)) {
@@ -69,6 +86,17 @@ std::optional<game::Rect> BackdropOf(const DisplayObject& sheet) {
   const auto* popup = dynamic_cast<const game::Popup*>(&sheet);
   if (!popup || popup->children().empty()) return std::nullopt;
   return popup->children().front()->BoundsOnStage();
+}
+
+// The background that a text box or a text button draws its text on: its letters belong on it.
+std::optional<game::Rect> BackgroundOf(const stage::TextField& field) {
+  for (const DisplayObject* each = field.parent(); each; each = each->parent()) {
+    if (const auto* box = dynamic_cast<const game::Textbox*>(each)) {
+      if (&*box->textField != &field) return std::nullopt;
+      return box->textBoxBg->BoundsOnStage();
+    }
+  }
+  return std::nullopt;
 }
 
 std::string Quoted(const stage::TextField& field) { return "\"" + field.text() + "\""; }
@@ -92,7 +120,7 @@ std::string Place(const game::Rect& ink) {
 
 TextCheck::TextCheck(Session& session) : session_(session) {
   watching_ += session_.frameEnded.Listen([this] {
-    if (++frames_ % kLookEvery == 0 && session_.running()) Look();
+    if (++frames_ % kLookEvery == 0 && session_.running()) LookAtAll();
   });
   watching_ += session_.traced.Listen([](const std::string& line) {
     const std::size_t at = line.find(kUntranslated);
@@ -102,11 +130,30 @@ TextCheck::TextCheck(Session& session) : session_(session) {
   });
 }
 
-void TextCheck::Look() {
+bool TextCheck::AtRest(const stage::TextField& field, const game::Rect& ink, double alpha,
+                       std::map<const stage::TextField*, Appearance>& looks) const {
+  Appearance now{RefTo(field), ink, alpha, field.text(), frames_};
+  const auto before = looks_.find(&field);
+  if (before != looks_.end() && before->second.field.lock().get() == &field &&
+      SameEdges(before->second.ink, ink) && std::abs(before->second.alpha - alpha) < 0.01 &&
+      before->second.text == now.text) {
+    now.since = before->second.since;
+  }
+  const bool rests = frames_ - now.since >= kRest;
+  looks.emplace(&field, std::move(now));
+  return rests;
+}
+
+void TextCheck::LookAtAll() {
   std::vector<ShownText> texts;
   Gather(game::theStage().root(), texts);
+  std::map<const stage::TextField*, Appearance> looks;
+  for (ShownText& text : texts) text.atRest = AtRest(*text.field, text.ink, text.alpha, looks);
+  looks_ = std::move(looks);
+
   std::map<std::string, long> seen;
-  const auto note = [&](const std::string& trouble) {
+  const auto note = [&](const std::string& trouble, bool at_rest) {
+    if (at_rest) throw Failure(trouble + ", and stays so");
     const auto earlier = troubles_.find(trouble);
     const long since = earlier == troubles_.end() ? frames_ : earlier->second;
     if (frames_ - since >= kLongestTrouble) throw Failure(trouble);
@@ -119,20 +166,31 @@ void TextCheck::Look() {
     const game::Rect ink = field.InkBounds();
     if (!Encloses(field.LocalBounds().Inflated(kSlack), ink)) {
       note("the text " + Quoted(field) + Place(text->ink) + " does not fit its box" +
-           Size(ink, field.LocalBounds()));
+               Size(ink, field.LocalBounds()),
+           text->atRest);
+    }
+    const std::optional<game::Rect> background = BackgroundOf(field);
+    if (background && !Encloses(background->Inflated(kSlack), text->ink)) {
+      note("the text " + Quoted(field) + Place(text->ink) + " runs out of its background" +
+               Size(text->ink, *background),
+           text->atRest);
     }
     if (!Encloses(screen, text->ink)) {
-      note("the text " + Quoted(field) + Place(text->ink) + " runs off the screen");
+      note("the text " + Quoted(field) + Place(text->ink) + " runs off the screen", text->atRest);
     }
     const std::optional<game::Rect> backdrop = BackdropOf(*text->sheet);
     if (backdrop && backdrop->Contains(field.BoundsOnStage().center()) &&
         !Encloses(backdrop->Inflated(kSlack), text->ink)) {
-      note("the text " + Quoted(field) + Place(text->ink) + " runs off the picture of its popup");
+      note("the text " + Quoted(field) + Place(text->ink) + " runs off the picture of its popup",
+           text->atRest);
     }
     for (auto other = std::next(text); other != texts.end(); ++other) {
-      if (other->sheet == text->sheet && other->ink.Intersects(text->ink)) {
+      // The same words twice in the same place read as once.
+      const bool twin = other->field->text() == field.text() && SameEdges(other->ink, text->ink);
+      if (other->sheet == text->sheet && other->ink.Intersects(text->ink) && !twin) {
         note("the text " + Quoted(field) + Place(text->ink) + " lies over " +
-             Quoted(*other->field) + Place(other->ink));
+                 Quoted(*other->field) + Place(other->ink),
+             text->atRest && other->atRest);
       }
     }
   }

@@ -40,7 +40,8 @@ TextBubble::TextBubble(stage::Stage& stage, LevelFunctions& scene, std::string k
   ArmLifetime(options.secondsToExist);
   textbox = owner.CreateTextbox(text, {.backgroundFrame = options.backgroundFrame,
                                        .widthLimit = kTextWidth,
-                                       .textAsBitmap = false});
+                                       .textAsBitmap = false,
+                                       .evenLines = true});
   textbox->RebuildDoneCallback = WhileAlive([this] { DetermineTextboxPosition(); });
   AddChild(textbox);
   SetTakesPointer(false);

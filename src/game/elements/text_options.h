@@ -19,6 +19,9 @@ struct TextboxOptions {
   std::optional<double> widthLimit;
   bool textAsBitmap = true;
   int textSize = 10;
+  // Narrows the text to the least width that keeps its number of lines, so that no last line
+  // holds a word or two alone.
+  bool evenLines = false;
 };
 
 }  // namespace game

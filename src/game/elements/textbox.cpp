@@ -3,6 +3,7 @@
 #include "game/clip_values.h"
 #include "game/run.h"
 #include "stage/display/shape.h"
+#include "stage/text/even_lines.h"
 #include "stage/text/text_field.h"
 
 namespace game {
@@ -30,6 +31,8 @@ Textbox::Textbox(stage::Stage& stage, const TextboxOptions& options)
       textBoxBg(RefTo(GetClip("textBoxBg"))),
       textAndBgHolder(Make<Clip>()),
       backgroundFrame(options.backgroundFrame),
+      widthLimit(options.widthLimit.value_or(kDefaultWidth)),
+      evenLines(options.evenLines),
       textAsBitmap(options.textAsBitmap),
       tfDimensions(textField->LocalBounds()),
       shape(Make<Shape>()) {
@@ -39,7 +42,7 @@ Textbox::Textbox(stage::Stage& stage, const TextboxOptions& options)
     format.size = 2 * options.textSize;
     textField->SetFormat(format);
   }
-  textField->SetWidth(options.widthLimit.value_or(kDefaultWidth));
+  textField->SetWidth(widthLimit);
   // Only the letters count: the field's empty box must not widen the bounds or take presses.
   textField->SetBoundsToInk();
   textField->mouseEnabled = false;
@@ -55,6 +58,7 @@ Textbox::Textbox(stage::Stage& stage, const TextboxOptions& options)
 }
 
 void Textbox::Rebuild() {
+  if (evenLines) stage::EvenOutLines(*textField, widthLimit);
   const double margin = kMarginInEms * textField->format().size;
   const Rect ink = textField->InkBounds();
   if (textAsBitmap) ForcedHeight = GetStaticHeightFor(textField->format()) + 2 * margin;

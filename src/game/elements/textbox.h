@@ -32,6 +32,8 @@ class Textbox : public Clip {
   void DrawPlainBackground();
 
   const int backgroundFrame;
+  const double widthLimit;
+  const bool evenLines;
   // Such a box is one line high, whatever its text, so that a row of buttons is even.
   const bool textAsBitmap;
   const Rect tfDimensions;  // the text field as drawn, for which the background was drawn

@@ -249,13 +249,14 @@ class MenuOnScreen : public MenuTest, public testing::WithParamInterface<Screen>
     }
   }
 
-  // Each stays under its own tile, and above the next row.
+  // Each stays centred under its own tile, and above the next row.
   void ExpectDescriptionsToFit() {
     OpenView("levels");
     for (int position = 1; position <= 9; ++position) {
       const auto& text =
           dynamic_cast<TextField&>(*Shown("levelIcon" + std::to_string(position) + ".levelText"));
       EXPECT_LE(text.lineCount(), 2) << text.text();
+      EXPECT_NEAR(text.x() + text.width() / 2, 0, 1e-6) << text.text();
     }
   }
 };

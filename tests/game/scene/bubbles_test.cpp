@@ -72,6 +72,35 @@ TEST_F(Speech, TheBoxTouchesTheMarkerAlsoInAnotherLanguage) {
   EXPECT_NEAR(beside->textbox->y(), -35, 1e-6);
 }
 
+// How wide each line is, from its first character to its last.
+std::vector<double> LineWidths(const TextField& field) {
+  std::vector<Rect> lines;
+  for (int i = 0; field.CharacterBounds(i) != Rect{}; ++i) {
+    const Rect character = field.CharacterBounds(i);
+    if (lines.empty() || character.y > lines.back().y) {
+      lines.push_back(character);
+    } else if (character.width > 0 && field.text()[i] != ' ') {
+      lines.back().width = character.right() - lines.back().x;
+    }
+  }
+  std::vector<double> widths;
+  for (const Rect& line : lines) widths.push_back(line.width);
+  return widths;
+}
+
+TEST_F(Speech, NoLastLineHoldsAWordAloneInAnyLanguage) {
+  StartInGarden(1);
+  const auto bubble = Say({600, 400});
+  SpeakDutch();
+  // At the bubble's full width the last line would hold a word or two.
+  const auto full = scene().CreateTextbox("hi", {.widthLimit = 380});
+  ASSERT_THAT(LineWidths(*full->textField), testing::Contains(testing::Lt(150)));
+
+  const std::vector<double> widths = LineWidths(*bubble->textbox->textField);
+  EXPECT_EQ(std::ssize(widths), full->textField->lineCount());
+  EXPECT_GT(std::ranges::min(widths), 0.6 * std::ranges::max(widths));
+}
+
 TEST_F(Speech, ExtraMovesTailAndBoxTogetherHoweverOftenItIsAskedFor) {
   StartInGarden(1);
   const auto bubble = Say({600, 400});

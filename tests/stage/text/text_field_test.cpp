@@ -4,6 +4,7 @@
 
 #include "stage/display/monitor.h"
 #include "stage/draw/snapshot.h"
+#include "stage/text/even_lines.h"
 #include "stage/text/fonts.h"
 #include "tests/stage/draw/drawn_stage.h"
 #include "tests/support/test_fonts.h"
@@ -58,6 +59,17 @@ TEST_F(Text, LinesBreakByTheRulesOfTheirScript) {
               ElementsAre(3));
   EXPECT_THAT(Breaks(*Field("작은 고양이가", 90, {.font = "korean"})), ElementsAre(3));
   EXPECT_EQ(Field("abc", 1)->lineCount(), 3);
+}
+
+TEST_F(Text, EvenLinesTakeTheLeastWidthThatKeepsTheirNumber) {
+  const auto field = Field("the cat naps in the sun", 200);
+  ASSERT_THAT(Breaks(*field), ElementsAre(20));
+  EvenOutLines(*field, 200);
+  EXPECT_THAT(Breaks(*field), ElementsAre(13));
+  EXPECT_LT(field->width(), 200);
+  const auto one_line = Field("the cat", 200);
+  EvenOutLines(*one_line, 200);
+  EXPECT_EQ(one_line->width(), 200);
 }
 
 TEST_F(Text, LinesStandApartByTheGivenMetricsAndTheLeading) {

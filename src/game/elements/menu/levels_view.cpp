@@ -10,6 +10,7 @@
 #include "game/tools/textfield_handler.h"
 #include "game/tools/zeph_helper.h"
 #include "stage/display/shape.h"
+#include "stage/text/even_lines.h"
 #include "stage/text/text_field.h"
 
 namespace game {
@@ -30,6 +31,8 @@ LevelsView::LevelsView(stage::Stage& stage, MenuContent& content)
     : MenuView(stage, content, kLevelsView, "Menu_title_levels") {
   const Ref<Container> tiles = LayoutElements(
       [this](int index) { return levelIcons.emplace_back(CreateLevelButton(index + 1)); });
+  // Only now, so that the tiles are placed by the names' full boxes in every language.
+  for (const Ref<Clip>& icon : levelIcons) EvenOutName(icon->Get<TextField>("levelText"));
   reset_row_ = Make<ResetRow>(*this);
   reset_row_->SetY(tiles->BoundsInParent().bottom() + 10 + reset_row_->height() / 2);
   AddChild(reset_row_);
@@ -53,6 +56,14 @@ Ref<Clip> LevelsView::CreateLevelButton(int position) {
   menu.OnClickButton(
       icon->GetClip("img.src"), [this, position] { Choose(position); }, kPermanent);
   return icon;
+}
+
+// Centred under its tile, in lines of even length.
+void LevelsView::EvenOutName(TextField& name) {
+  FollowLanguage([&name, middle = name.x() + name.width() / 2, widest = name.width()] {
+    stage::EvenOutLines(name, widest);
+    name.SetX(middle - name.width() / 2);
+  });
 }
 
 void LevelsView::Choose(int position) {

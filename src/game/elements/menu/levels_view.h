@@ -18,6 +18,7 @@ class LevelsView : public MenuView {
 
  private:
   Ref<Clip> CreateLevelButton(int position);
+  void EvenOutName(TextField& name);
   void Choose(int position);
 
   std::vector<Ref<Clip>> levelIcons;
