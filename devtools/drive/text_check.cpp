@@ -10,6 +10,7 @@
 #include "game/elements/textbox.h"
 #include "game/level_functions.h"
 #include "game/scene/popup.h"
+#include "game/tools/language_class.h"
 #include "stage/display/container.h"
 #include "stage/text/text_field.h"
 
@@ -163,6 +164,10 @@ void TextCheck::LookAtAll() {
   const game::Rect screen = Screen().Inflated(kSlack);
   for (auto text = texts.begin(); text != texts.end(); ++text) {
     const stage::TextField& field = *text->field;
+    // A drawn field that nothing filled still shows the key it was drawn with.
+    if (game::LanguageClass::me && game::LanguageClass::me->HasText(field.text())) {
+      note("the key " + Quoted(field) + Place(text->ink) + " is shown in place of its text");
+    }
     const game::Rect ink = field.InkBounds();
     if (!Encloses(field.LocalBounds().Inflated(kSlack), ink)) {
       note("the text " + Quoted(field) + Place(text->ink) + " does not fit its box" +

@@ -10,10 +10,10 @@
 namespace drive {
 
 // Watches every shown text of a run, and fails it when one is clipped by its box, runs out of the
-// background of its text box or button, off the screen or off the picture of its popup, or lies
-// over another text of the same sheet: at once when the texts concerned are at rest, else once it
-// has lasted a second of play. Troubles of texts on their way in or out pass. A key shown for want
-// of its text fails the run at once.
+// background of its text box or button, off the screen or off the picture of its popup, lies over
+// another text of the same sheet, or shows a key that has a text: at once when the texts concerned
+// are at rest, else once it has lasted a second of play. Troubles of texts on their way in or out
+// pass. A key shown for want of its text fails the run at once.
 class TextCheck {
  public:
   explicit TextCheck(Session& session);

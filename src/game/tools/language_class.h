@@ -28,6 +28,8 @@ class LanguageClass : public Singleton<LanguageClass>, private stage::Lifetime {
 
   // The key itself when the table has no text for it in the current language.
   std::string GetTranslation(const std::string& key) const;
+  // The table has a text for the key in the current language; asking traces nothing.
+  bool HasText(const std::string& key) const { return FindText(key) != nullptr; }
   // Replaces the entries that the document holds. Answers false, and changes nothing, when it is no
   // translation document.
   bool fillTranslation(std::string_view document);

@@ -73,6 +73,17 @@ TEST_F(Language, AMissingTextShowsAsItsKeyAndIsTracedUnlessItIsATouchWording) {
   EXPECT_THAT(device().network().requests(), ElementsAre()) << "no host, so no request";
 }
 
+TEST_F(Language, TellsWhetherAKeyHasATextWithoutTracingTheMisses) {
+  Start();
+  LanguageClass::me->changeLanguageByShort("fr");
+  const std::size_t traced = device().system().traces.size();
+  EXPECT_TRUE(LanguageClass::me->HasText("cat"));
+  EXPECT_FALSE(LanguageClass::me->HasText("Chat")) << "a text is no key";
+  LanguageClass::me->changeLanguageByShort("fi");
+  EXPECT_FALSE(LanguageClass::me->HasText("cat"));
+  EXPECT_EQ(device().system().traces.size(), traced);
+}
+
 TEST_F(Language, TheSisterEditionPrefersItsOwnWordingsAndItsOwnHost) {
   AddPackage({"miscLogic.IntroKarvel", SceneClassOf<support::BlankStartScreen>()});
   packages["fontsAndPopupsKarvel"] = sharedPackage();

@@ -5,6 +5,7 @@
 #include "game/levelLogic/base/level7/level7.h"
 #include "game/run.h"
 #include "game/settings.h"
+#include "game/tools/textfield_handler.h"
 #include "stage/motion/tweens.h"
 
 namespace game {
@@ -164,6 +165,8 @@ void Level7::ReleasePiece(Popup& jigsaw, Clip& piece) {
 
 void Level7::ShowNewspaper(Popup& jigsaw) {
   jigsaw.PlayFrom(2);
+  TextfieldHandler::BindKeysWithin(
+      jigsaw);  // the paper's name and articles, in the player's language
   for (const auto& [button, text] : kArticles) {
     OpenTextPopupOnClick(jigsaw.Get<Button>(button), text);
   }

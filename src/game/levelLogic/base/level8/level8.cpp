@@ -1,6 +1,7 @@
 #include "game/levelLogic/base/level8/level8.h"
 
 #include "game/tools/callback_event.h"
+#include "game/tools/textfield_handler.h"
 
 namespace game {
 namespace {
@@ -301,6 +302,7 @@ void Level8::ArmOpenDiary(Popup& window) {
       });
       dagboekgezien = true;
     }
+    TextfieldHandler::BindKeysWithin(diary);  // her pages, in the player's language
     OpenTextPopupOnClick(diary.Get<Button>("vertaaldagboekknop1"), "diary_text_1");
     OpenTextPopupOnClick(diary.Get<Button>("vertaaldagboekknop2"), "diary_text_2");
     OnClosePopup(diary, [this, &window] { CanClosePopup(true, &window); });
@@ -329,6 +331,7 @@ void Level8::ArmWindowStill() {
     window.Get<Clip>("dagboeksleutel").Hide();
     OpenPopupOnClick(
         window.Get<Button>("dagboekknop"), "popupdagboekopen", {.onOpen = [this](Popup& diary) {
+          TextfieldHandler::BindKeysWithin(diary);
           OpenTextPopupOnClick(diary.Get<Button>("vertaaldagboekknop1"), "diary_text_1");
           OpenTextPopupOnClick(diary.Get<Button>("vertaaldagboekknop2"), "diary_text_2");
         }});
