@@ -166,7 +166,8 @@ void TextCheck::LookAtAll() {
     const stage::TextField& field = *text->field;
     // A drawn field that nothing filled still shows the key it was drawn with.
     if (game::LanguageClass::me && game::LanguageClass::me->HasText(field.text())) {
-      note("the key " + Quoted(field) + Place(text->ink) + " is shown in place of its text");
+      note("the key " + Quoted(field) + Place(text->ink) + " is shown in place of its text",
+           text->atRest);
     }
     const game::Rect ink = field.InkBounds();
     if (!Encloses(field.LocalBounds().Inflated(kSlack), ink)) {
