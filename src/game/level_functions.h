@@ -31,6 +31,8 @@ struct SceneTimer;
 
 using ClickReaction = Fitted<void(DisplayObject& button)>;
 using ClipReaction = Fitted<void(Clip&)>;
+// Whether a clip hotspot swells and shrinks under the pointer.
+enum class Visual { kPlain, kFeedback };
 using platform::Looping;
 
 struct DragCallbacks {
@@ -100,7 +102,7 @@ class LevelFunctions : public Clip {
 
   // Hotspots. The ...Button forms add press and hover feedback.
   void OnClick(DisplayObject& button, ClickReaction reaction, Repeat repeat = kOnce,
-               ActiveCheck isActiveCheck = {});
+               ActiveCheck isActiveCheck = {}, Visual addVisual = Visual::kPlain);
   void OnClickButton(Clip& button, ClickReaction reaction, Repeat repeat = kOnce,
                      ActiveCheck isActiveCheck = {});
   void GotoLinkOnClick(DisplayObject& button, std::string link);

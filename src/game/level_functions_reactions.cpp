@@ -38,8 +38,11 @@ void LevelFunctions::OnReachedEndOfAnimationLabel(FrameRef label, Clip& mc, Clip
 }
 
 void LevelFunctions::OnClick(DisplayObject& button, ClickReaction reaction, Repeat repeat,
-                             ActiveCheck isActiveCheck) {
-  parts_->clicks.OnClick(button, std::move(reaction), {repeat, std::move(isActiveCheck)});
+                             ActiveCheck isActiveCheck, Visual addVisual) {
+  parts_->clicks.OnClick(button, std::move(reaction),
+                         {.repeat = repeat,
+                          .isActiveCheck = std::move(isActiveCheck),
+                          .addVisual = addVisual == Visual::kFeedback});
 }
 
 void LevelFunctions::OnClickButton(Clip& button, ClickReaction reaction, Repeat repeat,

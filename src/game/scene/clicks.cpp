@@ -65,6 +65,16 @@ void Clicks::Arm(DisplayObject& button, const Ref<Reaction>& reaction, const Opt
   UpdateCheck(*hotspot, button);
   hotspots_.push_back(hotspot);
   if (!each_frame_.active()) each_frame_ = theStage().OnEnterFrame([this] { Update(); });
+  if (auto* const clip = dynamic_cast<Clip*>(&button); clip && options.addVisual) {
+    ActiveCheck check;
+    if (options.isActiveCheck) {
+      // Like the hotspot's own, it passes while a restore runs.
+      check = [given = options.isActiveCheck](DisplayObject& pressed) {
+        return settings().loadingGame || Passes(given, pressed);
+      };
+    }
+    ButtonFeedback::AddTo(*clip, scene_, std::move(check));
+  }
 }
 
 void Clicks::Disarm(Ref<Hotspot> hotspot) {

@@ -18,6 +18,7 @@ class Clicks {
     Repeat repeat = kOnce;
     ActiveCheck isActiveCheck;
     bool opensPopup = false;
+    bool addVisual = false;  // the press and hover feedback, once it is armed
   };
 
   Clicks(LevelFunctions& scene, Registrar& registrar) : scene_(scene), registrar_(registrar) {}

@@ -101,6 +101,8 @@ bool SceneTimers::Advance(SceneTimer& timer) const {
 }
 
 void SceneTimers::Fire(Entry& timer) {
+  // Nothing may run now, so the timer waits until something may, instead of being spent.
+  if (scene_.preventExecuteCallback) return;
   if (timer.reaction) {
     timer.reaction->Run();
   } else if (const Action action = timer.action) {

@@ -1,5 +1,6 @@
 #include "game/controllers/sound_controller.h"
 #include "game/main.h"
+#include "game/scene/scene_parts.h"
 #include "tests/game/scene/yard_fixture.h"
 
 namespace game {
@@ -87,6 +88,38 @@ TEST_F(ClicksTest, AButtonSwellsUnderTheMouseAndGivesWayToAPress) {
   EXPECT_EQ(Notes(), "knob");
   MoveTo({0, 0});
   EXPECT_NEAR(settled_scale(), 1, 1e-9);
+}
+
+// What a replay answers for an arming that was not armed when the garden was saved.
+struct LeaveUnarmed : ReplayHook {
+  Answer CatchEventCallback(const Registration&) override { return {}; }
+  void RunNow(const Ref<Registration>&, const Action&) override {}
+};
+
+TEST_F(ClicksTest, AHotspotTakesTheFeedbackOnlyWhenAskedAndArmed) {
+  const struct {
+    Visual visual;
+    bool unarmed;
+    bool feedback;
+  } cases[] = {{Visual::kPlain, false, false},
+               {Visual::kFeedback, true, false},
+               {Visual::kFeedback, false, true}};
+  Begin();
+  for (const auto& [visual, unarmed, feedback] : cases) {
+    SCOPED_TRACE(testing::Message() << static_cast<int>(visual) << unarmed);
+    InYard([&, visual = visual, unarmed = unarmed](Yard& y) {
+      if (const auto earlier = y.knob->Find("buttonMouse")) earlier->RemoveFromParent();
+      LeaveUnarmed hook;
+      if (unarmed) y.parts().registrar.SetReplayHook(&hook);
+      y.OnClick(y.knob, Note("knob"), kStays, {}, visual);
+      y.parts().registrar.SetReplayHook(nullptr);
+    });
+    EXPECT_EQ(yard().ButtonHasVisualInteraction(yard().knob), feedback);
+  }
+  const Rect at_rest = yard().knob->BoundsOnStage();
+  Press(at_rest.center());
+  Wait(0.3);
+  EXPECT_NEAR(yard().knob->scaleX(), 0.9, 1e-9);
 }
 
 TEST_F(ClicksTest, AButtonGrowsUnderAFinger) {

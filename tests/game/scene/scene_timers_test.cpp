@@ -43,6 +43,22 @@ TEST_F(SceneTimersTest, AReactionMayRemoveTimersThatAreDueWithIt) {
   EXPECT_EQ(Notes(), "kept anew");
 }
 
+TEST_F(SceneTimersTest, TimersThatFallDueWhileNothingMayRunWaitForIt) {
+  Begin();
+  InYard([&](Yard& y) {
+    y.OnSecondsPassed(0, Note("armed"));
+    y.AddTimer(0, Note("bare"));
+    y.preventExecuteCallback = true;
+  });
+  Wait(1);
+  EXPECT_EQ(Notes(), "");
+  InYard([](Yard& y) { y.preventExecuteCallback = false; });
+  RunFrames(1);
+  EXPECT_EQ(Notes(), "bare armed");
+  Wait(1);
+  EXPECT_EQ(Notes(), "");
+}
+
 TEST_F(SceneTimersTest, APopupHoldsOnlyTheTimersArmedBeforeIt) {
   Begin();
   InYard([&](Yard& y) {
