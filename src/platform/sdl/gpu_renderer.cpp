@@ -56,6 +56,7 @@ GpuRenderer::GpuRenderer(Size window_size, Uint32 window_flags) {
   if (!renderer_ || SDL_SetRenderDrawBlendMode(renderer_.get(), kOver) != 0) {
     throw Failure("The game needs OpenGL, which this display does not offer");
   }
+  pacer_.emplace();
   white_ = Upload(Image({1, 1}, 0xffffffff));
   BeginFrame();
 }
@@ -139,7 +140,10 @@ Image GpuRenderer::ReadPixels() {
   return image;
 }
 
-void GpuRenderer::Present() { SDL_RenderPresent(renderer_.get()); }
+void GpuRenderer::Present() {
+  SDL_RenderPresent(renderer_.get());
+  pacer_->Presented();
+}
 
 TextureHandle GpuRenderer::MakeTexture(Size size, SDL_TextureAccess access) {
   TextureHandle texture(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, access,

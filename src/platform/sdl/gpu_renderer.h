@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/renderer.h"
+#include "platform/sdl/frame_pacer.h"
 #include "platform/sdl/handles.h"
 
 namespace platform::sdl {
@@ -42,6 +44,7 @@ class GpuRenderer final : public Renderer {
   Subsystem video_{SDL_INIT_VIDEO};
   WindowHandle window_;
   RendererHandle renderer_;
+  std::optional<FramePacer> pacer_;
   std::unique_ptr<Texture> white_;
   Size frame_;
   std::vector<Rect> clips_;  // on whole pixels; the first is the frame
