@@ -21,6 +21,13 @@ class TimedRenderer final : public platform::Renderer {
   std::unique_ptr<platform::Texture> Upload(const platform::Image& image) override {
     return inner_.Upload(image);
   }
+  std::unique_ptr<platform::Texture> Reserve(platform::Size size) override {
+    return inner_.Reserve(size);
+  }
+  void UploadRows(platform::Texture& texture, const platform::Image& image, int first,
+                  int count) override {
+    inner_.UploadRows(texture, image, first, count);
+  }
   void BeginFrame() override {
     ++frames_begun_;
     inner_.BeginFrame();

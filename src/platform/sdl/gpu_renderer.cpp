@@ -76,6 +76,21 @@ std::unique_ptr<Texture> GpuRenderer::Upload(const Image& image) {
   return std::make_unique<GpuTexture>(std::move(texture));
 }
 
+std::unique_ptr<Texture> GpuRenderer::Reserve(Size size) {
+  if (size.width <= 0 || size.height <= 0) return nullptr;
+  return std::make_unique<GpuTexture>(MakeTexture(size, SDL_TEXTUREACCESS_STATIC));
+}
+
+void GpuRenderer::UploadRows(Texture& texture, const Image& image, int first, int count) {
+  const SDL_Rect rows{0, first, image.size.width, count};
+  const std::uint32_t* from =
+      image.pixels.data() + static_cast<std::size_t>(first) * image.size.width;
+  if (SDL_UpdateTexture(static_cast<GpuTexture&>(texture).handle.get(), &rows, from,
+                        image.size.width * 4) != 0) {
+    throw Failure("Cannot fill a texture");
+  }
+}
+
 void GpuRenderer::BeginFrame() {
   // An error may have left the last frame unfinished.
   open_layers_ = 0;

@@ -20,6 +20,8 @@ class GpuRenderer final : public Renderer {
   Size outputSize() const;
 
   std::unique_ptr<Texture> Upload(const Image& image) override;
+  std::unique_ptr<Texture> Reserve(Size size) override;
+  void UploadRows(Texture& texture, const Image& image, int first, int count) override;
   void BeginFrame() override;
   void Draw(const Texture* texture, const Matrix& placement, Tint tint) override;
   void PushClip(const Rect& area) override;

@@ -12,8 +12,9 @@ namespace stage {
 namespace {
 
 constexpr std::size_t kMegabyte = 1 << 20;
-// Each is passed by at most one picture.
-constexpr std::size_t kUploadPerFrame = 4 * kMegabyte;
+// A software driver takes about a millisecond for each. A large picture goes up a band of rows at a
+// time, unless the renderer takes only whole ones.
+constexpr std::size_t kUploadPerFrame = kMegabyte;
 constexpr std::size_t kDecodedAhead = 32 * kMegabyte;
 
 }  // namespace
@@ -22,6 +23,8 @@ struct Preloader::Job {
   const PictureData* picture;  // not for the worker, which may outlive it
   std::optional<Image> decoded;
   bool finished = false;
+  std::unique_ptr<platform::Texture> texture;  // while it goes up by bands
+  int rowsUploaded = 0;
 };
 
 void Preloader::Add(std::span<const PictureData> pictures) {
@@ -48,12 +51,29 @@ void Preloader::UploadSome() {
   std::size_t uploaded = 0;
   std::erase_if(started_, [&](const Ref<Job>& job) {
     if (!job->finished || uploaded >= kUploadPerFrame) return false;
-    if (job->decoded && !textures_.Has(*job->picture)) {
-      textures_.Put(*job->picture, *job->decoded);
-      uploaded += BytesOfPixels(job->decoded->size);
-    }
-    return true;
+    if (!job->decoded || textures_.Has(*job->picture)) return true;
+    uploaded += Upload(*job, kUploadPerFrame - uploaded);
+    return textures_.Has(*job->picture);
   });
+}
+
+// Answers how many bytes went up.
+std::size_t Preloader::Upload(Job& job, std::size_t allowed) {
+  const Image& image = *job.decoded;
+  if (!job.texture && !image.pixels.empty()) job.texture = textures_.renderer().Reserve(image.size);
+  if (!job.texture) {
+    textures_.Put(*job.picture, image);
+    return BytesOfPixels(image.size);
+  }
+  const std::size_t row = BytesOfPixels({image.size.width, 1});
+  const int rows =
+      std::clamp(static_cast<int>(allowed / row), 1, image.size.height - job.rowsUploaded);
+  textures_.renderer().UploadRows(*job.texture, image, job.rowsUploaded, rows);
+  job.rowsUploaded += rows;
+  if (job.rowsUploaded == image.size.height) {
+    textures_.Put(*job.picture, std::move(job.texture), BytesOfPixels(image.size));
+  }
+  return rows * row;
 }
 
 void Preloader::StartMore() {

@@ -28,6 +28,7 @@ class Preloader {
   struct Job;
 
   void UploadSome();
+  std::size_t Upload(Job& job, std::size_t allowed);
   void StartMore();
 
   platform::Workers& workers_;

@@ -41,9 +41,13 @@ void TextureCache::Submit(const DrawList& list, platform::Renderer& target) cons
 }
 
 void TextureCache::Put(const PictureData& picture, const Image& decoded) {
+  Put(picture, renderer_.Upload(decoded), BytesOfPixels(decoded.size));
+}
+
+void TextureCache::Put(const PictureData& picture, std::unique_ptr<platform::Texture> texture,
+                       std::size_t bytes) {
   Drop(picture);
-  const std::size_t bytes = BytesOfPixels(decoded.size);
-  pictures_.emplace(&picture, PictureTexture{renderer_.Upload(decoded), bytes, lists_loaded_});
+  pictures_.emplace(&picture, PictureTexture{std::move(texture), bytes, lists_loaded_});
   bytes_ += bytes;
 }
 

@@ -23,6 +23,10 @@ class TextureCache {
 
   bool Has(const PictureData& picture) const { return pictures_.contains(&picture); }
   void Put(const PictureData& picture, const Image& decoded);
+  // A texture of that many bytes, filled otherwise by this cache's renderer.
+  void Put(const PictureData& picture, std::unique_ptr<platform::Texture> texture,
+           std::size_t bytes);
+  platform::Renderer& renderer() const { return renderer_; }
   void Drop(const PictureData& picture);
 
   // Frees the textures of rasters that are gone and, while over budget, those of the pictures that

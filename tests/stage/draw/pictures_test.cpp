@@ -63,15 +63,33 @@ TEST_F(Pictures, ARunWithoutARendererPreparesNone) {
   EXPECT_EQ(platform.workers().pending(), 0u);
 }
 
-TEST_F(Pictures, LargeOnesAreDecodedAFewAheadAndUploadedOneAFrame) {
+// A whole one at once took a software driver tens of milliseconds of a frame.
+TEST_F(Pictures, LargeOnesAreDecodedAFewAheadAndUploadedABandAFrame) {
   const std::vector pictures(12, LargePicture());
   stage.compositor().Prepare(pictures);
   EXPECT_LT(platform.workers().pending(), pictures.size());
-  for (int frame = 1; frame <= 12; ++frame) {
+  constexpr std::size_t kBandOfPixels = 1024 * 256;  // a megabyte
+  for (int frame = 1; frame <= 4 * 12; ++frame) {
     NextFrame();
-    EXPECT_EQ(renderer.uploads, frame);
+    EXPECT_EQ(renderer.uploadedPixels, frame * kBandOfPixels);
   }
   EXPECT_FALSE(stage.compositor().preparing());
+  EXPECT_EQ(renderer.uploads, 12);
+}
+
+TEST_F(Pictures, OneUploadedInBandsIsDrawnWhole) {
+  PackageBuilder package = TwoPictures();
+  package.data.pictures[0] = LargePicture();
+  stage.library().Add("test", package.Build());
+  stage.library().Prepare("test");
+  for (int frame = 0; frame < 5; ++frame) NextFrame();
+  ASSERT_FALSE(stage.compositor().preparing());
+
+  Add<Clip>("scene");
+  const Image frame = NextFrame();
+  EXPECT_EQ(frame.At(0, 0) & kWhite, kWhite);
+  EXPECT_EQ(frame.At(99, 99) & kWhite, kWhite);
+  EXPECT_EQ(renderer.uploads, 2);
 }
 
 TEST_F(Pictures, ADamagedOneIsNamedOnceAndTheRestIsDrawn) {
