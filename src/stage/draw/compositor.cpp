@@ -14,7 +14,7 @@
 namespace stage {
 namespace {
 
-constexpr std::size_t kWindowTextureBytes = 224 << 20;
+constexpr std::size_t kWindowTextureBytes = 128 << 20;
 constexpr std::size_t kCairoTextureBytes = 64 << 20;
 
 Rect Whole(Size size) { return Rect::FromEdges(0, 0, size.width, size.height); }
