@@ -1,11 +1,31 @@
 #include "bench/frame_meter.h"
 
 #include "game/controllers/save_controller.h"
+#include "game/miscLogic/level_transition.h"
 #include "game/run.h"
 #include "game/tools/callback_event.h"
 #include "stage/draw/cairo_renderer.h"
 
 namespace bench {
+namespace {
+
+// Takes the decoded pictures of a frame and draws nothing.
+class DecodingOnly final : public platform::Renderer {
+ public:
+  std::unique_ptr<platform::Texture> Upload(const platform::Image&) override {
+    return std::make_unique<platform::Texture>();
+  }
+  void BeginFrame() override {}
+  void Draw(const platform::Texture*, const platform::Matrix&, platform::Tint) override {}
+  void PushClip(const platform::Rect&) override {}
+  void PopClip() override {}
+  void BeginMasked(const platform::Rect&) override {}
+  void EndMasked(const platform::Texture*, const platform::Matrix&, platform::MaskMode) override {}
+  platform::Image ReadPixels() override { return {}; }
+  void Present() override {}
+};
+
+}  // namespace
 
 FrameMeter::FrameMeter(drive::Session& session, TimedRenderer& renderer)
     : session_(session), renderer_(renderer) {
@@ -17,8 +37,11 @@ FrameMeter::FrameMeter(drive::Session& session, TimedRenderer& renderer)
     frame_.Restart();
   });
   watching_ += session_.frameEnded.Listen([this] {
-    const double work = frame_.Milliseconds() - renderer_.TakePresentMilliseconds() - off_thread_;
+    const double present = renderer_.TakePresentMilliseconds();
+    const double work = frame_.Milliseconds() - present - off_thread_;
     if (saved_) measures_.saves.push_back(work);
+    if (readying_) *readying_ += present + off_thread_;
+    if (readying_ && renderer_.framesBegun() > 0) MeasureReady();
     if (!measuring_) return;
     measures_.frameWork.push_back(work);
     measures_.framesDrawn += renderer_.TakeFramesBegun();
@@ -41,7 +64,10 @@ void FrameMeter::WatchGame() {
         saving.restored.Listen([this] { measures_.restores.push_back(restore_.Milliseconds()); });
   });
   // Heard before the restore, which also begins when the garden has been created.
-  watching_game_ += game::bus().createdLevel.RegisterAtEnd([this] { restore_.Restart(); });
+  watching_game_ += game::bus().createdLevel.RegisterAtEnd([this](game::LevelFunctions& scene) {
+    restore_.Restart();
+    if (!scene.isMenu && !dynamic_cast<const game::LevelTransition*>(&scene)) readying_ = 0;
+  });
 }
 
 void FrameMeter::Mark(const std::string& name) {
@@ -49,6 +75,16 @@ void FrameMeter::Mark(const std::string& name) {
   if (name != "stop" || !measuring_) return;
   measuring_ = false;
   MeasureCairo();
+}
+
+// Beside the time it took, a renderer that keeps no pixels shows what decoding alone takes.
+void FrameMeter::MeasureReady() {
+  measures_.readies.push_back(restore_.Milliseconds() - *readying_);
+  readying_.reset();
+  DecodingOnly decoding;
+  const Stopwatch taken;
+  game::theStage().Screenshot(decoding);
+  measures_.firstFrameDecodes.push_back(taken.Milliseconds());
 }
 
 // The second picture, once the first has put every texture in place.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,10 @@ struct Measures {
   double cairoFrame = 0;          // compositing the last measured frame on the processor
   std::vector<double> saves;      // milliseconds of each frame in which the garden was saved
   std::vector<double> restores;   // from the garden's creation to the end of its restore
+  // From a garden's creation to the end of its first drawn frame, without the driver's present or
+  // what a device does on other threads; and the bare decoding of that frame's pictures.
+  std::vector<double> readies;
+  std::vector<double> firstFrameDecodes;
 };
 
 // Times every display frame of a session: the game's own work, without the driver's present and
@@ -31,6 +36,7 @@ class FrameMeter {
   void WatchGame();
   void Mark(const std::string& name);
   void MeasureCairo();
+  void MeasureReady();
 
   drive::Session& session_;
   TimedRenderer& renderer_;
@@ -39,6 +45,7 @@ class FrameMeter {
   Stopwatch frame_;
   double off_thread_ = 0;  // of the frame under way
   Stopwatch restore_;
+  std::optional<double> readying_;  // milliseconds not the game's own since the garden was created
   bool measuring_ = false;
   bool saved_ = false;
   Measures measures_;

@@ -17,6 +17,7 @@ class TimedRenderer final : public platform::Renderer {
   // Since the last call.
   double TakePresentMilliseconds() { return std::exchange(present_milliseconds_, 0); }
   int TakeFramesBegun() { return std::exchange(frames_begun_, 0); }
+  int framesBegun() const { return frames_begun_; }
 
   std::unique_ptr<platform::Texture> Upload(const platform::Image& image) override {
     return inner_.Upload(image);
