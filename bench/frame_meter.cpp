@@ -32,14 +32,12 @@ FrameMeter::FrameMeter(drive::Session& session, TimedRenderer& renderer)
   watching_ += session_.frameBegins.Listen([this] {
     renderer_.TakePresentMilliseconds();
     renderer_.TakeFramesBegun();
-    saved_ = false;
     off_thread_ = 0;
     frame_.Restart();
   });
   watching_ += session_.frameEnded.Listen([this] {
     const double present = renderer_.TakePresentMilliseconds();
     const double work = frame_.Milliseconds() - present - off_thread_;
-    if (saved_) measures_.saves.push_back(work);
     if (readying_) *readying_ += present + off_thread_;
     if (readying_ && renderer_.framesBegun() > 0) MeasureReady();
     if (!measuring_) return;
@@ -59,7 +57,9 @@ void FrameMeter::WatchGame() {
   watching_game_.Cancel();
   watching_game_ += game::bus().InitedMain.Register([this] {
     game::SaveController& saving = *game::SaveController::me;
-    watching_game_ += saving.saved.Listen([this] { saved_ = true; });
+    // The frame's work up to the end of the save, without the drawing that follows it.
+    watching_game_ += saving.saved.Listen(
+        [this] { measures_.saves.push_back(frame_.Milliseconds() - off_thread_); });
     watching_game_ +=
         saving.restored.Listen([this] { measures_.restores.push_back(restore_.Milliseconds()); });
   });

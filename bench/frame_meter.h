@@ -16,7 +16,7 @@ struct Measures {
   std::vector<double> frameWork;  // milliseconds of each frame between `mark measure` and `stop`
   int framesDrawn = 0;            // of those
   double cairoFrame = 0;          // compositing the last measured frame on the processor
-  std::vector<double> saves;      // milliseconds of each frame in which the garden was saved
+  std::vector<double> saves;      // each frame's work up to the end of a save of the garden
   std::vector<double> restores;   // from the garden's creation to the end of its restore
   // From a garden's creation to the end of its first drawn frame, without the driver's present or
   // what a device does on other threads; and the bare decoding of that frame's pictures.
@@ -47,7 +47,6 @@ class FrameMeter {
   Stopwatch restore_;
   std::optional<double> readying_;  // milliseconds not the game's own since the garden was created
   bool measuring_ = false;
-  bool saved_ = false;
   Measures measures_;
 };
 

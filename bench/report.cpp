@@ -72,9 +72,9 @@ std::string Report(const std::string& title, const Measures& measures, const Ref
         kLongestWhileLoading, Verdict(Longest(measures.frameWork), kLongestWhileLoading));
   }
   if (!measures.saves.empty()) {
-    out += Printed("  frames with a save: %zu, longest %.2f ms, %s (%.0f ms)\n",
-                   measures.saves.size(), Longest(measures.saves),
-                   Verdict(Longest(measures.saves), kLongestSaveOrRestore), kLongestSaveOrRestore);
+    out += Printed("  saves: %zu, longest %.2f ms, %s (%.0f ms)\n", measures.saves.size(),
+                   Longest(measures.saves), Verdict(Longest(measures.saves), kLongestSaveOrRestore),
+                   kLongestSaveOrRestore);
   }
   if (!measures.restores.empty()) {
     out +=
