@@ -24,6 +24,18 @@ void TextureCache::Load(const DrawList& list) {
   }
 }
 
+std::vector<const PictureData*> TextureCache::Missing(const DrawList& list) const {
+  std::vector<const PictureData*> missing;
+  for (const DrawStep& any : list) {
+    const Source* source = SourceOf(any);
+    const auto* picture = source ? std::get_if<const PictureData*>(source) : nullptr;
+    if (picture && !Has(**picture) && std::ranges::find(missing, *picture) == missing.end()) {
+      missing.push_back(*picture);
+    }
+  }
+  return missing;
+}
+
 void TextureCache::Submit(const DrawList& list, platform::Renderer& target) const {
   for (const DrawStep& any : list) {
     if (const auto* draw = std::get_if<step::Draw>(&any)) {

@@ -92,6 +92,28 @@ TEST_F(Pictures, OneUploadedInBandsIsDrawnWhole) {
   EXPECT_EQ(renderer.uploads, 2);
 }
 
+// Decoding the backdrop of a new scene on the game's thread took one frame 70 ms.
+TEST_F(Pictures, AFrameMayWaitForItsPicturesWhileTheWorkersDecodeThem) {
+  stage.compositor().WaitForPictures(true);
+  stage.library().Add("test", TwoPictures().Build());
+  const auto scene = Add<Clip>("scene");
+  platform.workers().Hold(true);
+  NextFrame();
+  EXPECT_EQ(renderer.frames, 0);
+  EXPECT_EQ(platform.workers().pending(), 2u);
+
+  platform.workers().Hold(false);
+  EXPECT_EQ(ColorAt(150, 50), kWhite);
+  EXPECT_EQ(renderer.frames, 1);
+
+  // Not for ever.
+  stage.library().Release("test");
+  platform.workers().Hold(true);
+  scene->SetY(1);
+  for (int frame = 0; frame < 31; ++frame) NextFrame();
+  EXPECT_EQ(renderer.frames, 2);
+}
+
 TEST_F(Pictures, ADamagedOneIsNamedOnceAndTheRestIsDrawn) {
   PackageBuilder package = TwoPictures();
   package.data.pictures[0].name = "garden#shed";
