@@ -1,7 +1,6 @@
 #include "bench/frame_meter.h"
 
 #include "game/controllers/save_controller.h"
-#include "game/miscLogic/level_transition.h"
 #include "game/run.h"
 #include "game/tools/callback_event.h"
 #include "stage/draw/cairo_renderer.h"
@@ -38,7 +37,8 @@ FrameMeter::FrameMeter(drive::Session& session, TimedRenderer& renderer)
   watching_ += session_.frameEnded.Listen([this] {
     const double present = renderer_.TakePresentMilliseconds();
     const double work = frame_.Milliseconds() - present - off_thread_;
-    if (readying_) *readying_ += present + off_thread_;
+    // What the workers do counts, as if there were no other core.
+    if (readying_) *readying_ += present;
     if (readying_ && renderer_.framesBegun() > 0) MeasureReady();
     if (!measuring_) return;
     measures_.frameWork.push_back(work);
@@ -64,9 +64,11 @@ void FrameMeter::WatchGame() {
         saving.restored.Listen([this] { measures_.restores.push_back(restore_.Milliseconds()); });
   });
   // Heard before the restore, which also begins when the garden has been created.
-  watching_game_ += game::bus().createdLevel.RegisterAtEnd([this](game::LevelFunctions& scene) {
-    restore_.Restart();
-    if (!scene.isMenu && !dynamic_cast<const game::LevelTransition*>(&scene)) readying_ = 0;
+  watching_game_ += game::bus().createdLevel.RegisterAtEnd([this] { restore_.Restart(); });
+  // Before the garden is made.
+  watching_game_ += game::bus().preGotoLevel.RegisterAtEnd([this] {
+    ready_.Restart();
+    readying_ = 0;
   });
 }
 
@@ -79,7 +81,7 @@ void FrameMeter::Mark(const std::string& name) {
 
 // Beside the time it took, a renderer that keeps no pixels shows what decoding alone takes.
 void FrameMeter::MeasureReady() {
-  measures_.readies.push_back(restore_.Milliseconds() - *readying_);
+  measures_.readies.push_back(ready_.Milliseconds() - *readying_);
   readying_.reset();
   DecodingOnly decoding;
   const Stopwatch taken;

@@ -18,8 +18,8 @@ struct Measures {
   double cairoFrame = 0;          // compositing the last measured frame on the processor
   std::vector<double> saves;      // each frame's work up to the end of a save of the garden
   std::vector<double> restores;   // from the garden's creation to the end of its restore
-  // From a garden's creation to the end of its first drawn frame, without the driver's present or
-  // what a device does on other threads; and the bare decoding of that frame's pictures.
+  // From the moment a garden is asked for to the end of its first drawn frame, without the driver's
+  // presents; and the bare decoding of that frame's pictures.
   std::vector<double> readies;
   std::vector<double> firstFrameDecodes;
 };
@@ -45,7 +45,8 @@ class FrameMeter {
   Stopwatch frame_;
   double off_thread_ = 0;  // of the frame under way
   Stopwatch restore_;
-  std::optional<double> readying_;  // milliseconds not the game's own since the garden was created
+  Stopwatch ready_;
+  std::optional<double> readying_;  // the driver's milliseconds since the garden was asked for
   bool measuring_ = false;
   Measures measures_;
 };
