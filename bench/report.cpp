@@ -86,7 +86,7 @@ std::string Report(const std::string& title, const Measures& measures, const Ref
     const double ready = measures.readies[index];
     const double limit = kReadyPerDecoding * measures.firstFrameDecodes[index];
     out += Printed(
-        "  a garden ready %.1f ms after its creation, beside twice the bare decoding of "
+        "  a garden ready %.1f ms after it was asked for, beside twice the bare decoding of "
         "its first frame's pictures: %.1f ms, %s\n",
         ready, limit, Verdict(ready, limit));
   }

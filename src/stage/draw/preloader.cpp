@@ -17,7 +17,7 @@ constexpr std::size_t kMegabyte = 1 << 20;
 constexpr std::size_t kUploadPerFrame = kMegabyte;
 constexpr std::size_t kDecodedAhead = 32 * kMegabyte;
 // For pictures that a frame is waiting for.
-constexpr std::size_t kHurriedUploadPerFrame = 8 * kMegabyte;
+constexpr std::size_t kHurriedUploadPerFrame = 2 * kMegabyte;
 
 }  // namespace
 
