@@ -135,6 +135,9 @@ std::size_t ResidentBytes() {
 // The driver may draw on threads of its own. Were a present not to wait for it, the driver would
 // keep every frame that it has not drawn yet, with the textures that the frame uses.
 TEST(GpuPresenting, KeepsNoFramesBackThatAreYetToBeDrawn) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the sanitizer keeps freed memory aside, so what is resident tells nothing";
+#endif
   constexpr Rect kFrame{0, 0, 1920, 1080};
   OffscreenRenderer renderer({1920, 1080});
   renderer.BeginFrame();
