@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,12 @@ struct Measures {
   std::vector<double> frameWork;  // milliseconds of each frame between `mark measure` and `stop`
   int framesDrawn = 0;            // of those
   double cairoFrame = 0;          // compositing the last measured frame on the processor
-  std::vector<double> saves;      // milliseconds of each frame in which the garden was saved
+  std::vector<double> saves;      // each frame's work up to the end of a save of the garden
   std::vector<double> restores;   // from the garden's creation to the end of its restore
+  // From the moment a garden is asked for to the end of its first drawn frame, without the driver's
+  // presents; and the bare decoding of that frame's pictures.
+  std::vector<double> readies;
+  std::vector<double> firstFrameDecodes;
 };
 
 // Times every display frame of a session: the game's own work, without the driver's present and
@@ -31,6 +36,7 @@ class FrameMeter {
   void WatchGame();
   void Mark(const std::string& name);
   void MeasureCairo();
+  void MeasureReady();
 
   drive::Session& session_;
   TimedRenderer& renderer_;
@@ -39,8 +45,9 @@ class FrameMeter {
   Stopwatch frame_;
   double off_thread_ = 0;  // of the frame under way
   Stopwatch restore_;
+  Stopwatch ready_;
+  std::optional<double> readying_;  // the driver's milliseconds since the garden was asked for
   bool measuring_ = false;
-  bool saved_ = false;
   Measures measures_;
 };
 

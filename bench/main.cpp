@@ -24,6 +24,12 @@ std::vector<std::string> WithBenchDefaults(std::vector<std::string> arguments) {
   return arguments;
 }
 
+long PeakMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss / 1024;
+}
+
 bool Measure(const drive::Options& options, const std::string& file,
              const bench::References& references) {
   drive::Session session(options);
@@ -41,6 +47,7 @@ bool Measure(const drive::Options& options, const std::string& file,
   session.Quit();
   std::cout << bench::Report(std::filesystem::path(file).stem().string(), meter.measures(),
                              references, played, wall.Milliseconds() / 1000)
+            << "  peak memory of the process so far: " << PeakMegabytes() << " MB\n"
             << std::flush;
   return true;
 }
@@ -54,9 +61,7 @@ int main(int count, char** arguments) {
     const bench::References references = bench::MeasureReferences(options.screen);
     bool all_held = true;
     for (const std::string& file : options.files) all_held &= Measure(options, file, references);
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    std::cout << "peak memory: " << usage.ru_maxrss / 1024 << " MB\n";
+    std::cout << "peak memory: " << PeakMegabytes() << " MB (at most 450)\n";
     return all_held ? 0 : 1;
   } catch (const drive::Failure& failure) {
     std::cerr << failure.what() << '\n';

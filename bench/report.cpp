@@ -15,6 +15,7 @@ constexpr double kCopiesPerFrame = 8;
 constexpr double kShareOfCairo = 0.1;
 constexpr double kLongestSaveOrRestore = 50;
 constexpr double kLongestWhileLoading = 33;  // two display frames
+constexpr double kReadyPerDecoding = 2;
 
 double Percentile(std::vector<double> values, double share) {
   if (values.empty()) return 0;
@@ -71,15 +72,23 @@ std::string Report(const std::string& title, const Measures& measures, const Ref
         kLongestWhileLoading, Verdict(Longest(measures.frameWork), kLongestWhileLoading));
   }
   if (!measures.saves.empty()) {
-    out += Printed("  frames with a save: %zu, longest %.2f ms, %s (%.0f ms)\n",
-                   measures.saves.size(), Longest(measures.saves),
-                   Verdict(Longest(measures.saves), kLongestSaveOrRestore), kLongestSaveOrRestore);
+    out += Printed("  saves: %zu, longest %.2f ms, %s (%.0f ms)\n", measures.saves.size(),
+                   Longest(measures.saves), Verdict(Longest(measures.saves), kLongestSaveOrRestore),
+                   kLongestSaveOrRestore);
   }
   if (!measures.restores.empty()) {
     out +=
         Printed("  restores: %zu, longest %.2f ms, %s (%.0f ms)\n", measures.restores.size(),
                 Longest(measures.restores),
                 Verdict(Longest(measures.restores), kLongestSaveOrRestore), kLongestSaveOrRestore);
+  }
+  for (std::size_t index = 0; index < measures.readies.size(); ++index) {
+    const double ready = measures.readies[index];
+    const double limit = kReadyPerDecoding * measures.firstFrameDecodes[index];
+    out += Printed(
+        "  a garden ready %.1f ms after it was asked for, beside twice the bare decoding of "
+        "its first frame's pictures: %.1f ms, %s\n",
+        ready, limit, Verdict(ready, limit));
   }
   out += Printed("  %.0f s of play, drawn, in %.1f s: %.0f times real time\n", seconds_played,
                  wall_seconds, seconds_played / wall_seconds);

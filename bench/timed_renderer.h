@@ -17,9 +17,17 @@ class TimedRenderer final : public platform::Renderer {
   // Since the last call.
   double TakePresentMilliseconds() { return std::exchange(present_milliseconds_, 0); }
   int TakeFramesBegun() { return std::exchange(frames_begun_, 0); }
+  int framesBegun() const { return frames_begun_; }
 
   std::unique_ptr<platform::Texture> Upload(const platform::Image& image) override {
     return inner_.Upload(image);
+  }
+  std::unique_ptr<platform::Texture> Reserve(platform::Size size) override {
+    return inner_.Reserve(size);
+  }
+  void UploadRows(platform::Texture& texture, const platform::Image& image, int first,
+                  int count) override {
+    inner_.UploadRows(texture, image, first, count);
   }
   void BeginFrame() override {
     ++frames_begun_;

@@ -11,6 +11,8 @@
 #include "game/tools/error_handler.h"
 #include "game/tools/notice.h"
 #include "game/tools/streamer.h"
+#include "platform/posix/large_blocks.h"
+#include "stage/draw/compositor.h"
 #include "stage/package/library.h"
 
 namespace game {
@@ -58,6 +60,9 @@ Settings& settings() { return current->settings; }
 
 Game::Game(platform::Platform& platform, Shell shell, Settings settings, Catalog catalog)
     : run_(std::make_unique<Run>(platform, std::move(settings))) {
+  platform::posix::ReturnLargeBlocksWhenFreed();
+  // A picture that a new scene shows at once is decoded off the game's thread as well.
+  run_->stage.compositor().WaitForPictures(true);
   run_->streamer.emplace(std::move(catalog)).LoadNow(kMainPackage);
   run_->stage.library().Prepare(kMainPackage);
   RegisterPlainFont();

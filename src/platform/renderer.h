@@ -31,6 +31,13 @@ class Renderer {
   virtual ~Renderer() = default;
 
   virtual std::unique_ptr<Texture> Upload(const Image& image) = 0;
+  // For an upload spread over several frames: a texture whose rows are then given a band at a time
+  // by UploadRows. It must not be drawn before every row has been. A renderer that answers null
+  // takes only whole images.
+  virtual std::unique_ptr<Texture> Reserve(Size /*size*/) { return nullptr; }
+  // Rows `first` to `first + count - 1` of an image as large as the reserved texture.
+  virtual void UploadRows(Texture& /*texture*/, const Image& /*image*/, int /*first*/,
+                          int /*count*/) {}
 
   // Starts from black.
   virtual void BeginFrame() = 0;

@@ -56,6 +56,7 @@ GpuRenderer::GpuRenderer(Size window_size, Uint32 window_flags) {
   if (!renderer_ || SDL_SetRenderDrawBlendMode(renderer_.get(), kOver) != 0) {
     throw Failure("The game needs OpenGL, which this display does not offer");
   }
+  pacer_.emplace();
   white_ = Upload(Image({1, 1}, 0xffffffff));
   BeginFrame();
 }
@@ -73,6 +74,21 @@ std::unique_ptr<Texture> GpuRenderer::Upload(const Image& image) {
     throw Failure("Cannot fill a texture");
   }
   return std::make_unique<GpuTexture>(std::move(texture));
+}
+
+std::unique_ptr<Texture> GpuRenderer::Reserve(Size size) {
+  if (size.width <= 0 || size.height <= 0) return nullptr;
+  return std::make_unique<GpuTexture>(MakeTexture(size, SDL_TEXTUREACCESS_STATIC));
+}
+
+void GpuRenderer::UploadRows(Texture& texture, const Image& image, int first, int count) {
+  const SDL_Rect rows{0, first, image.size.width, count};
+  const std::uint32_t* from =
+      image.pixels.data() + static_cast<std::size_t>(first) * image.size.width;
+  if (SDL_UpdateTexture(static_cast<GpuTexture&>(texture).handle.get(), &rows, from,
+                        image.size.width * 4) != 0) {
+    throw Failure("Cannot fill a texture");
+  }
 }
 
 void GpuRenderer::BeginFrame() {
@@ -139,7 +155,10 @@ Image GpuRenderer::ReadPixels() {
   return image;
 }
 
-void GpuRenderer::Present() { SDL_RenderPresent(renderer_.get()); }
+void GpuRenderer::Present() {
+  SDL_RenderPresent(renderer_.get());
+  pacer_->Presented();
+}
 
 TextureHandle GpuRenderer::MakeTexture(Size size, SDL_TextureAccess access) {
   TextureHandle texture(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, access,

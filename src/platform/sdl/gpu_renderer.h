@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/renderer.h"
+#include "platform/sdl/frame_pacer.h"
 #include "platform/sdl/handles.h"
 
 namespace platform::sdl {
@@ -18,6 +20,8 @@ class GpuRenderer final : public Renderer {
   Size outputSize() const;
 
   std::unique_ptr<Texture> Upload(const Image& image) override;
+  std::unique_ptr<Texture> Reserve(Size size) override;
+  void UploadRows(Texture& texture, const Image& image, int first, int count) override;
   void BeginFrame() override;
   void Draw(const Texture* texture, const Matrix& placement, Tint tint) override;
   void PushClip(const Rect& area) override;
@@ -42,6 +46,7 @@ class GpuRenderer final : public Renderer {
   Subsystem video_{SDL_INIT_VIDEO};
   WindowHandle window_;
   RendererHandle renderer_;
+  std::optional<FramePacer> pacer_;
   std::unique_ptr<Texture> white_;
   Size frame_;
   std::vector<Rect> clips_;  // on whole pixels; the first is the frame

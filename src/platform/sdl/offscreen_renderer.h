@@ -13,6 +13,10 @@ class OffscreenRenderer final : public Renderer {
   explicit OffscreenRenderer(Size size) : size_(size) {}
 
   std::unique_ptr<Texture> Upload(const Image& image) override { return Gpu().Upload(image); }
+  std::unique_ptr<Texture> Reserve(Size size) override { return Gpu().Reserve(size); }
+  void UploadRows(Texture& texture, const Image& image, int first, int count) override {
+    Gpu().UploadRows(texture, image, first, count);
+  }
   void BeginFrame() override { Gpu().BeginFrame(); }
   void Draw(const Texture* texture, const Matrix& placement, Tint tint) override {
     Gpu().Draw(texture, placement, tint);

@@ -1,5 +1,6 @@
 #include "stage/draw/cairo_renderer.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "stage/draw/canvas.h"
@@ -61,6 +62,19 @@ CairoRenderer::~CairoRenderer() = default;
 
 std::unique_ptr<platform::Texture> CairoRenderer::Upload(const Image& image) {
   return std::make_unique<CairoTexture>(image);
+}
+
+std::unique_ptr<platform::Texture> CairoRenderer::Reserve(Size size) {
+  return std::make_unique<CairoTexture>(Image(size));
+}
+
+void CairoRenderer::UploadRows(platform::Texture& texture, const Image& image, int first,
+                               int count) {
+  const auto row = [&](int y) {
+    return image.pixels.begin() + std::ptrdiff_t{y} * image.size.width;
+  };
+  std::copy(row(first), row(first + count),
+            static_cast<CairoTexture&>(texture).image.pixels.begin() + (row(first) - row(0)));
 }
 
 void CairoRenderer::BeginFrame() {

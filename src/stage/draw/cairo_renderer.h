@@ -18,6 +18,8 @@ class CairoRenderer : public platform::Renderer {
   ~CairoRenderer() override;
 
   std::unique_ptr<platform::Texture> Upload(const Image& image) override;
+  std::unique_ptr<platform::Texture> Reserve(Size size) override;
+  void UploadRows(platform::Texture& texture, const Image& image, int first, int count) override;
 
   void BeginFrame() override;
   void Draw(const platform::Texture* texture, const Matrix& placement, Tint tint) override;

@@ -14,8 +14,10 @@
 namespace stage {
 namespace {
 
-constexpr std::size_t kWindowTextureBytes = 224 << 20;
+constexpr std::size_t kWindowTextureBytes = 128 << 20;
 constexpr std::size_t kCairoTextureBytes = 64 << 20;
+// Half a second, after which a frame decodes what it still lacks.
+constexpr int kMostFramesWaitingForPictures = 30;
 
 Rect Whole(Size size) { return Rect::FromEdges(0, 0, size.width, size.height); }
 
@@ -38,6 +40,7 @@ struct Screen {
   DrawList next;  // kept for its capacity
   DrawList shown;
   bool upToDate = false;
+  int framesWaited = 0;
 };
 
 }  // namespace
@@ -69,6 +72,7 @@ struct Compositor::State {
   CairoRenderer cairoUploader{Size{}};
   TextureCache cairoTextures{cairoUploader, kCairoTextureBytes};
   Flattener flattener{cairoTextures};
+  bool waitForPictures = false;
 };
 
 Compositor::Compositor(platform::Platform& platform) : state_(std::make_unique<State>(platform)) {}
@@ -81,8 +85,17 @@ bool Compositor::Present(const DisplayObject& root) {
   screen.preloader.Advance();
   state_->ListTree(root, screen.next);
 
-  const bool changed = !screen.upToDate || screen.next != screen.shown;
+  bool changed = !screen.upToDate || screen.next != screen.shown;
+  if (changed && state_->waitForPictures) {
+    const auto missing = screen.textures.Missing(screen.next);
+    changed = missing.empty() || ++screen.framesWaited > kMostFramesWaitingForPictures;
+    if (!changed) {
+      screen.preloader.Hurry(missing);
+      screen.upToDate = false;
+    }
+  }
   if (changed) {
+    screen.framesWaited = 0;
     DrawFrame(screen.next, screen.textures, screen.renderer);
     screen.renderer.Present();
     std::swap(screen.next, screen.shown);
@@ -129,6 +142,8 @@ void Compositor::Release(std::span<const PictureData> pictures) {
   state_->screen->preloader.Cancel(pictures);
   for (const PictureData& picture : pictures) state_->screen->textures.Drop(picture);
 }
+
+void Compositor::WaitForPictures(bool wait) { state_->waitForPictures = wait; }
 
 bool Compositor::preparing() const { return state_->screen && state_->screen->preloader.busy(); }
 

@@ -37,6 +37,10 @@ class Compositor {
   // Whether some pictures given to Prepare are still on their way.
   bool preparing() const;
 
+  // Whether a changed frame whose pictures are not all decoded keeps the last one on the screen,
+  // for a few frames, while the workers decode them; rather than decoding them itself.
+  void WaitForPictures(bool wait);
+
  private:
   struct State;
   std::unique_ptr<State> state_;

@@ -12,9 +12,12 @@ namespace stage {
 namespace {
 
 constexpr std::size_t kMegabyte = 1 << 20;
-// Each is passed by at most one picture.
-constexpr std::size_t kUploadPerFrame = 4 * kMegabyte;
+// A software driver takes about a millisecond for each. A large picture goes up a band of rows at a
+// time, unless the renderer takes only whole ones.
+constexpr std::size_t kUploadPerFrame = kMegabyte;
 constexpr std::size_t kDecodedAhead = 32 * kMegabyte;
+// For pictures that a frame is waiting for.
+constexpr std::size_t kHurriedUploadPerFrame = 2 * kMegabyte;
 
 }  // namespace
 
@@ -22,12 +25,34 @@ struct Preloader::Job {
   const PictureData* picture;  // not for the worker, which may outlive it
   std::optional<Image> decoded;
   bool finished = false;
+  std::unique_ptr<platform::Texture> texture;  // while it goes up by bands
+  int rowsUploaded = 0;
 };
 
 void Preloader::Add(std::span<const PictureData> pictures) {
   Cancel(pictures);
   for (const PictureData& picture : pictures) waiting_.push_back(&picture);
   StartMore();
+}
+
+void Preloader::Hurry(const std::vector<const PictureData*>& pictures) {
+  const auto is_hurried = [&](const PictureData* picture) {
+    return std::ranges::find(pictures, picture) != pictures.end();
+  };
+  std::erase_if(waiting_, is_hurried);
+  // Those already on the way go first; the others start now.
+  std::stable_partition(started_.begin(), started_.end(),
+                        [&](const Ref<Job>& job) { return is_hurried(job->picture); });
+  hurried_ = std::ranges::count_if(started_,
+                                   [&](const Ref<Job>& job) { return is_hurried(job->picture); });
+  for (const PictureData* picture : pictures) {
+    if (textures_.Has(*picture) || std::ranges::any_of(started_, [&](const Ref<Job>& job) {
+          return job->picture == picture;
+        })) {
+      continue;
+    }
+    started_.insert(started_.begin() + static_cast<std::ptrdiff_t>(hurried_++), Start(*picture));
+  }
 }
 
 void Preloader::Cancel(std::span<const PictureData> pictures) {
@@ -37,6 +62,7 @@ void Preloader::Cancel(std::span<const PictureData> pictures) {
   };
   std::erase_if(waiting_, is_listed);
   std::erase_if(started_, [&](const Ref<Job>& job) { return is_listed(job->picture); });
+  hurried_ = 0;
 }
 
 void Preloader::Advance() {
@@ -45,15 +71,36 @@ void Preloader::Advance() {
 }
 
 void Preloader::UploadSome() {
+  const std::size_t allowed = hurried_ > 0 ? kHurriedUploadPerFrame : kUploadPerFrame;
   std::size_t uploaded = 0;
+  std::size_t index = 0;
   std::erase_if(started_, [&](const Ref<Job>& job) {
-    if (!job->finished || uploaded >= kUploadPerFrame) return false;
-    if (job->decoded && !textures_.Has(*job->picture)) {
-      textures_.Put(*job->picture, *job->decoded);
-      uploaded += BytesOfPixels(job->decoded->size);
-    }
-    return true;
+    const bool hurried = index++ < hurried_;
+    if (!job->finished || uploaded >= allowed) return false;
+    const bool done = !job->decoded || textures_.Has(*job->picture) ||
+                      (uploaded += Upload(*job, allowed - uploaded), textures_.Has(*job->picture));
+    if (done && hurried) --hurried_;
+    return done;
   });
+}
+
+// Answers how many bytes went up.
+std::size_t Preloader::Upload(Job& job, std::size_t allowed) {
+  const Image& image = *job.decoded;
+  if (!job.texture && !image.pixels.empty()) job.texture = textures_.renderer().Reserve(image.size);
+  if (!job.texture) {
+    textures_.Put(*job.picture, image);
+    return BytesOfPixels(image.size);
+  }
+  const std::size_t row = BytesOfPixels({image.size.width, 1});
+  const int rows =
+      std::clamp(static_cast<int>(allowed / row), 1, image.size.height - job.rowsUploaded);
+  textures_.renderer().UploadRows(*job.texture, image, job.rowsUploaded, rows);
+  job.rowsUploaded += rows;
+  if (job.rowsUploaded == image.size.height) {
+    textures_.Put(*job.picture, std::move(job.texture), BytesOfPixels(image.size));
+  }
+  return rows * row;
 }
 
 void Preloader::StartMore() {
@@ -64,17 +111,22 @@ void Preloader::StartMore() {
     const PictureData& picture = *waiting_.front();
     if (textures_.Has(picture)) continue;
     ahead += BytesOfPixels(picture.pixels);
-    const Ref<Job> job = started_.emplace_back(std::make_shared<Job>(Job{&picture}));
-    workers_.Run(
-        [job, copy = PictureData{.pixels = picture.pixels, .webp = picture.webp}] {
-          try {
-            job->decoded = Decode(copy);
-          } catch (const std::exception&) {
-            // Drawing the picture decodes it again, and reports what is wrong.
-          }
-        },
-        [job] { job->finished = true; });
+    started_.push_back(Start(picture));
   }
+}
+
+Ref<Preloader::Job> Preloader::Start(const PictureData& picture) {
+  const Ref<Job> job = std::make_shared<Job>(Job{&picture});
+  workers_.Run(
+      [job, copy = PictureData{.pixels = picture.pixels, .webp = picture.webp}] {
+        try {
+          job->decoded = Decode(copy);
+        } catch (const std::exception&) {
+          // Drawing the picture decodes it again, and reports what is wrong.
+        }
+      },
+      [job] { job->finished = true; });
+  return job;
 }
 
 }  // namespace stage

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <span>
+#include <vector>
 
 #include "platform/workers.h"
 #include "stage/base/types.h"
@@ -18,6 +19,8 @@ class Preloader {
       : workers_(workers), textures_(textures) {}
 
   void Add(std::span<const PictureData> pictures);
+  // Decodes and uploads these before all others, and faster.
+  void Hurry(const std::vector<const PictureData*>& pictures);
   void Cancel(std::span<const PictureData> pictures);
   bool busy() const { return !waiting_.empty() || !started_.empty(); }
 
@@ -28,12 +31,15 @@ class Preloader {
   struct Job;
 
   void UploadSome();
+  std::size_t Upload(Job& job, std::size_t allowed);
   void StartMore();
+  Ref<Job> Start(const PictureData& picture);
 
   platform::Workers& workers_;
   TextureCache& textures_;
   std::deque<const PictureData*> waiting_;
   std::deque<Ref<Job>> started_;
+  std::size_t hurried_ = 0;  // of the first jobs started
 };
 
 }  // namespace stage

@@ -24,6 +24,18 @@ void TextureCache::Load(const DrawList& list) {
   }
 }
 
+std::vector<const PictureData*> TextureCache::Missing(const DrawList& list) const {
+  std::vector<const PictureData*> missing;
+  for (const DrawStep& any : list) {
+    const Source* source = SourceOf(any);
+    const auto* picture = source ? std::get_if<const PictureData*>(source) : nullptr;
+    if (picture && !Has(**picture) && std::ranges::find(missing, *picture) == missing.end()) {
+      missing.push_back(*picture);
+    }
+  }
+  return missing;
+}
+
 void TextureCache::Submit(const DrawList& list, platform::Renderer& target) const {
   for (const DrawStep& any : list) {
     if (const auto* draw = std::get_if<step::Draw>(&any)) {
@@ -41,9 +53,13 @@ void TextureCache::Submit(const DrawList& list, platform::Renderer& target) cons
 }
 
 void TextureCache::Put(const PictureData& picture, const Image& decoded) {
+  Put(picture, renderer_.Upload(decoded), BytesOfPixels(decoded.size));
+}
+
+void TextureCache::Put(const PictureData& picture, std::unique_ptr<platform::Texture> texture,
+                       std::size_t bytes) {
   Drop(picture);
-  const std::size_t bytes = BytesOfPixels(decoded.size);
-  pictures_.emplace(&picture, PictureTexture{renderer_.Upload(decoded), bytes, lists_loaded_});
+  pictures_.emplace(&picture, PictureTexture{std::move(texture), bytes, lists_loaded_});
   bytes_ += bytes;
 }
 

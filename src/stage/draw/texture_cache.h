@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/renderer.h"
 #include "stage/draw/draw_list.h"
@@ -22,7 +23,13 @@ class TextureCache {
   void Submit(const DrawList& list, platform::Renderer& target) const;
 
   bool Has(const PictureData& picture) const { return pictures_.contains(&picture); }
+  // The pictures of the list that Load would have to decode.
+  std::vector<const PictureData*> Missing(const DrawList& list) const;
   void Put(const PictureData& picture, const Image& decoded);
+  // A texture of that many bytes, filled otherwise by this cache's renderer.
+  void Put(const PictureData& picture, std::unique_ptr<platform::Texture> texture,
+           std::size_t bytes);
+  platform::Renderer& renderer() const { return renderer_; }
   void Drop(const PictureData& picture);
 
   // Frees the textures of rasters that are gone and, while over budget, those of the pictures that

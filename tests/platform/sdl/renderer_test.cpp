@@ -1,5 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <fstream>
+
+#include <unistd.h>
+
 #include "platform/sdl/offscreen_renderer.h"
 
 namespace platform::sdl {
@@ -119,6 +124,34 @@ TEST_F(GpuRendering, AnAbandonedFrameLeavesNothingInTheNext) {
   renderer.Draw(nullptr, At({0, 1, 2, 1}), {});
   renderer.EndMasked(nullptr, At(kAll), MaskMode::kInside);
   EXPECT_EQ(Picture(), "......../WW......");
+}
+
+std::size_t ResidentBytes() {
+  std::size_t pages = 0, resident = 0;
+  std::ifstream("/proc/self/statm") >> pages >> resident;
+  return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+// The driver may draw on threads of its own. Were a present not to wait for it, the driver would
+// keep every frame that it has not drawn yet, with the textures that the frame uses.
+TEST(GpuPresenting, KeepsNoFramesBackThatAreYetToBeDrawn) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the sanitizer keeps freed memory aside, so what is resident tells nothing";
+#endif
+  constexpr Rect kFrame{0, 0, 1920, 1080};
+  OffscreenRenderer renderer({1920, 1080});
+  renderer.BeginFrame();
+  renderer.Present();
+  const std::size_t before = ResidentBytes();
+  std::size_t most = before;
+  for (int frame = 0; frame < 40; ++frame) {
+    renderer.BeginFrame();
+    const auto texture = renderer.Upload(Image({1024, 1024}, 0x80ffffff));  // 4 MB
+    for (int quad = 0; quad < 10; ++quad) renderer.Draw(texture.get(), At(kFrame), {});
+    renderer.Present();
+    most = std::max(most, ResidentBytes());
+  }
+  EXPECT_LT(most - before, 48u << 20);
 }
 
 }  // namespace

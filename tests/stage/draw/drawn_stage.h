@@ -19,6 +19,15 @@ class CountingRenderer : public CairoRenderer {
     uploadedPixels += image.pixels.size();
     return CairoRenderer::Upload(image);
   }
+  // A texture filled by bands counts once.
+  std::unique_ptr<platform::Texture> Reserve(Size size) override {
+    ++uploads;
+    return CairoRenderer::Reserve(size);
+  }
+  void UploadRows(platform::Texture& texture, const Image& image, int first, int count) override {
+    uploadedPixels += static_cast<std::size_t>(count) * image.size.width;
+    CairoRenderer::UploadRows(texture, image, first, count);
+  }
   void Present() override { ++frames; }
 
   int uploads = 0;

@@ -63,15 +63,55 @@ TEST_F(Pictures, ARunWithoutARendererPreparesNone) {
   EXPECT_EQ(platform.workers().pending(), 0u);
 }
 
-TEST_F(Pictures, LargeOnesAreDecodedAFewAheadAndUploadedOneAFrame) {
+// A whole one at once took a software driver tens of milliseconds of a frame.
+TEST_F(Pictures, LargeOnesAreDecodedAFewAheadAndUploadedABandAFrame) {
   const std::vector pictures(12, LargePicture());
   stage.compositor().Prepare(pictures);
   EXPECT_LT(platform.workers().pending(), pictures.size());
-  for (int frame = 1; frame <= 12; ++frame) {
+  constexpr std::size_t kBandOfPixels = 1024 * 256;  // a megabyte
+  for (int frame = 1; frame <= 4 * 12; ++frame) {
     NextFrame();
-    EXPECT_EQ(renderer.uploads, frame);
+    EXPECT_EQ(renderer.uploadedPixels, frame * kBandOfPixels);
   }
   EXPECT_FALSE(stage.compositor().preparing());
+  EXPECT_EQ(renderer.uploads, 12);
+}
+
+TEST_F(Pictures, OneUploadedInBandsIsDrawnWhole) {
+  PackageBuilder package = TwoPictures();
+  package.data.pictures[0] = LargePicture();
+  stage.library().Add("test", package.Build());
+  stage.library().Prepare("test");
+  for (int frame = 0; frame < 5; ++frame) NextFrame();
+  ASSERT_FALSE(stage.compositor().preparing());
+
+  Add<Clip>("scene");
+  const Image frame = NextFrame();
+  EXPECT_EQ(frame.At(0, 0) & kWhite, kWhite);
+  EXPECT_EQ(frame.At(99, 99) & kWhite, kWhite);
+  EXPECT_EQ(renderer.uploads, 2);
+}
+
+// Decoding the backdrop of a new scene on the game's thread took one frame 70 ms.
+TEST_F(Pictures, AFrameMayWaitForItsPicturesWhileTheWorkersDecodeThem) {
+  stage.compositor().WaitForPictures(true);
+  stage.library().Add("test", TwoPictures().Build());
+  const auto scene = Add<Clip>("scene");
+  platform.workers().Hold(true);
+  NextFrame();
+  EXPECT_EQ(renderer.frames, 0);
+  EXPECT_EQ(platform.workers().pending(), 2u);
+
+  platform.workers().Hold(false);
+  EXPECT_EQ(ColorAt(150, 50), kWhite);
+  EXPECT_EQ(renderer.frames, 1);
+
+  // Not for ever.
+  stage.library().Release("test");
+  platform.workers().Hold(true);
+  scene->SetY(1);
+  for (int frame = 0; frame < 31; ++frame) NextFrame();
+  EXPECT_EQ(renderer.frames, 2);
 }
 
 TEST_F(Pictures, ADamagedOneIsNamedOnceAndTheRestIsDrawn) {

@@ -1,0 +1,13 @@
+#include "platform/posix/large_blocks.h"
+
+#include <malloc.h>
+
+namespace platform::posix {
+
+void ReturnLargeBlocksWhenFreed() {
+  constexpr int kLargeBlock = 256 << 10;
+  // Setting it also keeps the library from raising it.
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+}
+
+}  // namespace platform::posix
