@@ -3,8 +3,8 @@
 namespace platform::sdl {
 namespace {
 
-constexpr GLuint64 kLongestWait =
-    1'000'000'000;  // nanoseconds; a lost frame must not hang the game
+// In nanoseconds: a lost frame must not hang the game.
+constexpr GLuint64 kLongestWait = 1'000'000'000;
 
 template <class Function>
 Function Find(const char* name) {

@@ -165,8 +165,8 @@ void Level7::ReleasePiece(Popup& jigsaw, Clip& piece) {
 
 void Level7::ShowNewspaper(Popup& jigsaw) {
   jigsaw.PlayFrom(2);
-  TextfieldHandler::BindKeysWithin(
-      jigsaw);  // the paper's name and articles, in the player's language
+  // The paper's name and articles, in the player's language.
+  TextfieldHandler::BindKeysWithin(jigsaw);
   for (const auto& [button, text] : kArticles) {
     OpenTextPopupOnClick(jigsaw.Get<Button>(button), text);
   }
