@@ -359,6 +359,11 @@ void Level2::ArmTheBrush() {
                      OfferHearts(terrace);
                    }});
   OpenPopupOnClick(schilderkijktevenuitraam, "popupkunstenaar", {.onOpen = [this](Popup& painter) {
+                     // His canvas in the close-up is the one on his easel, face or no face.
+                     painter.GetClip("schilderijzonnebloemmetgezicht")
+                         .StopAt(schilderijzonnebloemmetgezicht
+                                     ? schilderijzonnebloemmetgezicht->currentFrame()
+                                     : kSunflowerPlain);
                      OpenPopupOnClick(painter.Get<Button>("kwastpopupknop"), "popupkwast");
                    }});
   OnEvent("kwastgezien", [this] {
