@@ -38,7 +38,8 @@ constexpr int kTheBoot = 4;
 
 }  // namespace
 
-// Step 2: the girl throws each feed once, when tapped; the player sends its duck to the front.
+// Step 2: the girl throws each feed once, when tapped or a second after an eaten one; the player
+// sends its duck to the front.
 void Level9::ArmFirstRun() {
   d("STEP 2");
   OnSecondsPassed(10, [this] { jogger1->PlayFrom(2); });
@@ -64,7 +65,8 @@ void Level9::ArmFirstRun() {
   });
 }
 
-// Step 3: the girl throws the first feed that nobody has eaten, again and again until it is eaten.
+// Step 3: by herself, the girl throws the first feed that nobody has eaten, again and again until
+// it is eaten.
 void Level9::ArmSecondRun() {
   d("STEP 3");
   for (const Feed& feed : kFeeds) RemoveEvent(feed.hit);
