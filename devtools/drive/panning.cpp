@@ -38,6 +38,8 @@ double ZoomInView() {
   return std::round(100 * camera().content().scale / camera().viewport.noBorderScale) / 100;
 }
 
+Point CameraTarget() { return camera().target.position; }
+
 bool IsLiveOffScreen(const DisplayObject& object) {
   return game::ScreenController::me && !TopPopup() &&
          !Screen().Contains(object.BoundsOnStage().center()) &&

@@ -12,6 +12,9 @@ bool IsCameraBusy();
 // Relative to the scale that just covers the screen, to two decimals.
 double ZoomInView();
 
+// Where the camera means to show the design area, in pixels. Only on a touch device.
+Point CameraTarget();
+
 // A hotspot that needs only a pan to take a tap.
 bool IsLiveOffScreen(const DisplayObject& object);
 // How far to move the picture to bring the object well into view. Nothing when it is there or on

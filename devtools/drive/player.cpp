@@ -1,5 +1,6 @@
 #include "devtools/drive/player.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "devtools/drive/failure.h"
@@ -51,6 +52,7 @@ void Player::PressPlay(int garden) {
 }
 
 void Player::Restart() {
+  pannedFrom_.clear();
   const int garden = session_.running() ? GardenInPlay() : 0;
   Start();
   if (garden != 0) PressPlay(garden);
@@ -135,6 +137,7 @@ void Player::Tap(const std::string& name) { TapAt(WaitToReach(name, PointToTap))
 Point Player::WaitToReach(const std::string& name,
                           std::optional<Point> (*point_on)(const DisplayObject&)) {
   std::optional<Point> point;
+  pannedFrom_.clear();
   WaitUntil([&] {
     const DisplayObject* object = Find(session_, name);
     if (!object) return Verdict{false, "nothing of that name"};
@@ -145,10 +148,18 @@ Point Player::WaitToReach(const std::string& name,
   return *point;
 }
 
+// Until a pan no longer gets the camera anywhere: when it leaves the camera where it stood, or
+// brings it back to where an earlier one set off (the shortest pan may overshoot a short way). From
+// then on it waits for the object where it is.
 bool Player::PanTowards(const DisplayObject& object) {
   const std::optional<Point> way = session_.options().touch ? WayToPan(object) : std::nullopt;
-  if (way) Pan(*way);
-  return way.has_value();
+  if (!way) return false;
+  const Point from = CameraTarget();
+  const auto stood_there = [from](Point earlier) { return (from - earlier).Length() < 1; };
+  if (std::ranges::any_of(pannedFrom_, stood_there)) return false;
+  pannedFrom_.push_back(from);
+  Pan(*way);
+  return true;
 }
 
 void Player::Pan(Point way) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "devtools/drive/conditions.h"
 #include "devtools/drive/session.h"
@@ -53,7 +55,8 @@ class Player {
   Session& session_;
   long frames_ = 0;  // of the player's own time, in which restarts to try a save do not count
   bool restarting_ = false;
-  bool resumeDue_ = false;  // a new save waits while the screen darkens
+  bool resumeDue_ = false;         // a new save waits while the screen darkens
+  std::vector<Point> pannedFrom_;  // where the camera stood before each pan of the current wait
 };
 
 }  // namespace drive

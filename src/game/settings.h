@@ -18,7 +18,8 @@ struct StorePages {
   std::string gog;
   std::string itch;
   std::string appStore;
-  std::string googlePlay;  // the whole address, with the application's id
+  std::string googlePlay;    // the details page, to which the link adds the id
+  std::string googlePlayId;  // the application's id on Android
 };
 
 struct EditionAddresses {
@@ -42,7 +43,6 @@ struct Addresses {
   std::string studioTwitter;
   std::string studioWebsite;
   std::string supportEmail;
-  std::string androidStoreId;
   std::string iosStoreId;
 };
 

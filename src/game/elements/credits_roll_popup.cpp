@@ -89,7 +89,10 @@ void CreditsRollPopup::Translate(TextField& column) {
     if (!TextfieldHandler::IsKey(line)) continue;
     const bool heading = line != kRunningText;
     line = LanguageClass::me->GetTranslation(line);
-    if (heading) headings.emplace_back(CountCharacters(text), std::exchange(line, " "));
+    if (!heading) continue;
+    // The column keeps a blank stretch as long as the heading that lies over it.
+    const int length = CountCharacters(line);
+    headings.emplace_back(CountCharacters(text), std::exchange(line, std::string(length, ' ')));
   }
   if (!drawn.empty() && !drawn.ends_with('\n')) text.pop_back();
 
@@ -123,6 +126,7 @@ void CreditsRollPopup::Listen() {
 }
 
 void CreditsRollPopup::Scroll() {
+  PlaceCloseButton();
   credits->SetY(credits->y() - scrollSpeed);
   // A message over the roll is not the roll's to close.
   if (credits->BoundsInParent().bottom() < Screen().y && context->GetTopPopup() == this) {

@@ -28,13 +28,20 @@ void Reaction::Run() {
   const auto self = shared_from_this();
   const ScopedValue running(running_, true);
   bus().PreExecuteCallbackForEvent.Execute(registration_);
-  {
+  // A one-shot reaction that fails is spent all the same, or it would fail again and again.
+  const auto finish = [&] {
+    if (once) removal_step_(*this);
+    bus().ExecutedCallbackForEvent.Execute(registration_);
+  };
+  try {
     // A reaction that another one sets off must not disturb the ids of that one's timers.
     const ScopedValue timer_count(scene.OnSecondsPassedFiredThisEvent, 0);
     ExecuteCallback(scene, callback_);
+  } catch (...) {
+    finish();
+    throw;
   }
-  if (once) removal_step_(*this);
-  bus().ExecutedCallbackForEvent.Execute(registration_);
+  finish();
 }
 
 void Reaction::AnnounceRemoval() {

@@ -84,7 +84,9 @@ void SceneTimers::UpdateTimers() {
   // Newest first. Timers armed meanwhile wait for the next update; removed ones have nothing to
   // run.
   for (const Ref<Entry>& timer : std::vector(timers_.rbegin(), timers_.rend())) {
-    if (Advance(*timer)) Fire(*timer);
+    // An error in one timer goes to the error report, and keeps neither the others nor the rest
+    // of the frame from running.
+    if (Advance(*timer)) theStage().Dispatch([&] { Fire(*timer); });
   }
 }
 

@@ -47,7 +47,8 @@ MainAir::MainAir() {
   listening_ += bus().InitedMain.Register([this] { Init(); });
   theStage().root().AddChild(Make<Main>());
 
-  device.rating().Configure(settings().addresses.androidStoreId, settings().addresses.iosStoreId);
+  device.rating().Configure(settings().edition().store.googlePlayId,
+                            settings().addresses.iosStoreId);
   device.rating().ReportLaunch();
   if (!SaveLoader::me->GetFlag("shownRating")) ArmReviewRequest();
 }

@@ -164,7 +164,6 @@ TEST_F(SaveControllerTest, ADamagedSlotGivesAFreshGardenThatCanBeFinished) {
       {"a huge step", with_field("stepNum", 2'000'000'000)},
       {"a negative step", with_field("stepNum", -1)},
       {"a step that the garden lacks", with_field("stepNum", 7)},
-      {"an unknown field", with_field("colour", 1)},
       {"a field of the wrong type", with_field("count", "many")},
       {"a count about to overflow", with_field("frame", 2'147'483'647)},
       {"a deaf garden", with_field("listenToEvents", false)},
@@ -173,7 +172,6 @@ TEST_F(SaveControllerTest, ADamagedSlotGivesAFreshGardenThatCanBeFinished) {
       {"a timer from the future", with_callback({.step = 1, .key = timer, .timerPosition = -1e9})},
       {"an endless history", with_callback({.key = timer, .history = History(50'000, timer)})},
       {"frame 0", changed([](LevelSave& save) { save.movieclips[0].currentFrame = 0; })},
-      {"a frame too far", changed([](LevelSave& save) { save.movieclips[0].currentFrame = 41; })},
       {"an unknown sound", with_key("sound", unknown_music)},
   };
   for (const auto& [what, slot] : slots) {
@@ -186,6 +184,45 @@ TEST_F(SaveControllerTest, ADamagedSlotGivesAFreshGardenThatCanBeFinished) {
     RunFrames(1);
     Tap(yard().a);
     EXPECT_TRUE(yard().WouldTakeTap(yard().b));
+  }
+}
+
+// Saved before an update of the game that drew the cat shorter and dropped a field. In step 2 the
+// garden may also wait for the cat's animation from where it stands.
+TEST_F(SaveControllerTest, AfterAnUpdateTheGardenKeepsItsStepAndWhatItStillHas) {
+  for (const bool waits : {false, true}) {
+    SCOPED_TRACE(waits);
+    Begin([waits](Yard& y, int step) {
+      if (step == 1) {
+        y.OnClick(y.a, [&y] {
+          y.cat->StopAt(35);
+          y.count = 5;
+          y.GotoNextStepNum();
+        });
+      }
+      if (step == 2) y.OnClick(y.b, [&y] { y.CompletedLevel(); });
+      if (step == 2 && waits) y.OnReachedEndOfAnimation(y.cat, [&y] { ++y.count; });
+    });
+    Tap(yard().a);
+    LevelSave save = Slot();
+    save.fields.Set("colour", 1);
+    store().SetData("level1", ToSlot(save));
+    RedrawYard(30);
+    device().system().traces.clear();
+
+    EXPECT_EQ(Resume(), waits ? Outcome::kUnresolved : Outcome::kRestored);
+    EXPECT_TRUE(Traced("CLIP cat HAS NO FRAME 35"));
+    EXPECT_TRUE(Traced("THE GARDEN HAS NO FIELD colour"));
+    EXPECT_EQ(yard().GetStep(), 2);
+    EXPECT_EQ(yard().count, 5);
+    EXPECT_EQ(yard().cat->currentFrame(), 1);
+    Wait(1);
+    Tap(kOutsidePopups);
+    EXPECT_TRUE(yard().WouldTakeTap(yard().b));
+    EXPECT_FALSE(yard().WouldTakeTap(yard().a));
+    Quit();
+    RedrawYard(40);
+    Store("level1", amf::Null{});
   }
 }
 

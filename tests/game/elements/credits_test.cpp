@@ -61,6 +61,24 @@ TEST_F(CreditsTest, TheRollShowsNoKeyAndItsColumnsStayLevelUnderALongerTranslati
   }
   EXPECT_NEAR(heights.at("Библиотеки"), heights.at("Инструменты и звук"), 0.5);
   EXPECT_NEAR(heights.at("Шрифты"), heights.at("Инструменты и звук"), 0.5);
+  // Each heading's place in its column is as many blanks as it has letters.
+  EXPECT_THAT(roll->Get<TextField>("credits.left").text(),
+              testing::HasSubstr("\n" + std::string(10, ' ') + "\n"));
+  EXPECT_THAT(roll->Get<TextField>("credits.right").text(),
+              testing::HasSubstr("\n" + std::string(6, ' ') + "\n"));
+}
+
+TEST_F(CreditsTest, FromTheMenuTheCloseButtonKeepsToTheTopRightOnEveryFrame) {
+  StartInGarden(9);
+  OpenView("info");
+  TapOn("Menu_moreCredits");
+  const Ref<Popup> roll = RefTo(*menu().GetTopPopup());
+  ASSERT_TRUE(roll->closeButton->visible());
+  const Point top_right{settings().rectDevice.width - 100, 100};
+  EXPECT_NEAR((roll->closeButton->LocalToGlobal({}) - top_right).Length(), 0, 1e-6);
+  Do([&] { roll->closeButton->SetPosition({0, 0}); });
+  RunFrames(1);
+  EXPECT_NEAR((roll->closeButton->LocalToGlobal({}) - top_right).Length(), 0, 1e-6);
 }
 
 TEST_F(CreditsTest, TheOutroLeadsToTheStoreTheSecretsAndANewGame) {

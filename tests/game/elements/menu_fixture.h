@@ -22,10 +22,11 @@ class MenuTest : public support::GameFixture {
     UseShippedInterface();
     for (int position : {1, 3, 9}) AddGarden<Garden>(position);
     const auto edition = [](const std::string& of) {
-      return EditionAddresses{{of + "steam", of + "gog", of + "itch", of + "apple", of + "play"},
-                              of + "chat",
-                              of + "prize",
-                              of + "video"};
+      return EditionAddresses{
+          {of + "steam", of + "gog", of + "itch", of + "apple", of + "play", of + "app"},
+          of + "chat",
+          of + "prize",
+          of + "video"};
     };
     buildSettings.addresses = {
         edition(""),     edition("sister-"), "author-photos",  "author-friends", "author-site",

@@ -31,9 +31,28 @@ TEST_P(MenuInStore, TheReviewButtonOpensIt) {
 INSTANTIATE_TEST_SUITE_P(, MenuInStore,
                          testing::Values(Storefront{"LNX", false, "itch"},
                                          Storefront{"WIN", true, "gog"},
-                                         Storefront{"AND", true, "play"},
+                                         Storefront{"AND", true, "play?id=app"},
                                          Storefront{"IOS", false, "apple?action=write-review"}),
                          [](const auto& each) { return each.param.system; });
+
+TEST_F(MenuTest, OnAndroidTheDetailsPageGetsTheIdOnce) {
+  deviceOptions.system = "AND";
+  Start();
+  const struct {
+    const char* page;
+    const char* id;
+    const char* link;
+  } cases[] = {{"play", "app", "play?id=app"},
+               {"play?hl=nl", "app", "play?hl=nl&id=app"},
+               {"play?id=app", "", "play?id=app"},
+               {"", "app", ""}};
+  for (const auto& [page, id, link] : cases) {
+    settings().addresses.base.store.googlePlay = page;
+    settings().addresses.base.store.googlePlayId = id;
+    EXPECT_EQ(GetStoreLink(), link) << page << " " << id;
+  }
+  EXPECT_EQ(GetStoreLinkKarvel(StorePage::kReview), "sister-play?id=sister-app");
+}
 
 TEST_F(MenuTest, ASteamBuildAsksForNoReview) {
   buildSettings.STEAM = buildSettings.GOG = true;
@@ -117,6 +136,31 @@ TEST_F(MenuTest, ThePrizeIsOfferedOnlyForAllSecrets) {
   Do([&] { scene<Garden>().FoundSecret(); });
   EXPECT_EQ(LinkOf("Menu_win_button"), "prize");
   EXPECT_FALSE(Shown("Menu_reset")->HitTestObject(*Shown("Menu_win_button")));
+}
+
+// A locked tile takes no pointer, and so neither swells nor opens anything.
+TEST_F(MenuTest, OnlyAFoundTileAnswersThePointer) {
+  Store("secret_0", true);
+  Store("secret_2", true);
+  StartInGarden(1);
+  OpenView("achievements");
+  const DisplayObject& locked = *Shown("secretIcon2");
+  const DisplayObject& found = *Shown("secretIcon3");
+  const auto swells = [&](const DisplayObject& tile) {
+    const double at_rest = tile.scaleX();
+    MoveTo(tile.BoundsOnStage().center());
+    Wait(0.3);
+    const double ratio = tile.scaleX() / at_rest;
+    MoveTo({5, 5});
+    Wait(0.3);
+    return ratio > 1.05;
+  };
+  EXPECT_FALSE(swells(locked));
+  EXPECT_TRUE(swells(found));
+  TapOn("secretIcon2");
+  EXPECT_FALSE(menu().IsPopupOpen());
+  TapOn("secretIcon3");
+  EXPECT_TRUE(menu().IsPopupOpen());
 }
 
 TEST_F(MenuTest, ForgettingTheSecretsRestartsOnlyAGardenWhoseSecretWasFound) {

@@ -4,18 +4,19 @@
 #include <utility>
 
 #include "game/lf.h"
+#include "stage/package/package_file.h"
 
 namespace game {
 namespace {
 
 using support::PackageBuilder;
 
-void DrawYard(PackageBuilder& package) {
+void DrawYard(PackageBuilder& package, int cat_frames = 40) {
   const int box = package.Box({-30, -40, 60, 80});
   const int button = package.Button({-30, -30, 60, 60});
   const int plain = package.Clip("plain", {.children = {{box}}});
   const int cat =
-      package.Clip("cat", {.frames = 40,
+      package.Clip("cat", {.frames = cat_frames,
                            .labels = {{"walk", 2}, {"jump", 11}, {"spin", 21}, {"back", 26}},
                            .children = {{box}, {plain, "tail", {}, 1, 10}}});
   const int lamp = package.Clip("lamp", {.frames = 3, .children = {{box}}});
@@ -72,6 +73,12 @@ void Yard::ListSavedFields(SavedFields& field) {
 YardTest::YardTest() {
   const auto make = [this] { return std::make_shared<Yard>(script_); };
   DrawYard(AddPackage({GardenName(1), make, YardClasses()}));
+}
+
+void YardTest::RedrawYard(int cat_frames) {
+  PackageBuilder package;
+  DrawYard(package, cat_frames);
+  device().files().Write(PackagePath(GardenName(1)), stage::WritePackage(package.Build()));
 }
 
 void YardTest::Begin(Yard::Script script) {

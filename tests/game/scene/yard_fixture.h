@@ -49,6 +49,8 @@ class YardTest : public support::GameFixture {
 
   void Begin(Yard::Script script = {});
   Yard& yard() { return scene<Yard>(); }
+  // As an update of the game might: the next start finds the cat with that many frames.
+  void RedrawYard(int cat_frames);
   // Runs the code as a reaction of the yard would be run.
   void InYard(const std::function<void(Yard&)>& code);
 

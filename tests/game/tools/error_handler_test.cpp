@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "game/main.h"
+#include "game/scene/scene_timers.h"
 #include "tests/support/game_fixture.h"
 #include "tests/support/shown_text.h"
 
@@ -77,6 +79,49 @@ TEST_F(ErrorReportTest, ClosingTheApologyStartsALockedGardenAfresh) {
   WaitUntil([&] { return broken.expired(); });
   EXPECT_EQ(scene().stepNum, 0);
   EXPECT_EQ(device().system().openedFolders.size(), 1u);
+}
+
+// Its first step arms two timers that fall due together: the newer one fails.
+class GardenWithAFailingTimer : public CustomFunctions {
+ public:
+  void Start() override {
+    CustomFunctions::Start();
+    SetStep(1);
+  }
+  void SetStep(int number) override {
+    CustomFunctions::SetStep(number);
+    if (number != 1) return;
+    // The message holds the garden's timers, but not this one.
+    OnSecondsPassed(0.5, [this] { ++fired; })->activeInPopup = true;
+    OnSecondsPassed(0.5, [this] {
+      AddExecuteCallback([this] { ++fired; });
+      throw Error("the timer broke");
+    });
+  }
+
+  int fired = 0;
+};
+
+TEST_F(ErrorReportTest, AFailingTimerSpoilsNothingElseAndClosingTheApologyStartsAfresh) {
+  AddGarden<GardenWithAFailingTimer>(2);
+  UseShippedInterface();
+  StartInGarden(2);
+  int messages = 0;
+  const Subscription counting = bus().openedPopup.Register([&] { ++messages; });
+  const int frame = Main::me->frame;
+  RunFrames(60);
+  EXPECT_EQ(Main::me->frame, frame + 60);
+  EXPECT_EQ(scene<GardenWithAFailingTimer>().fired, 2);
+  EXPECT_THAT(Log(), HasSubstr("onSecondsPassed 1#0.5]\n"));
+
+  Wait(2);
+  EXPECT_EQ(messages, 1);
+  const Weak<LevelFunctions> broken = LevelController::me->currentLevel;
+  Tap({5, 400});
+  WaitUntil([&] { return broken.expired(); });
+  EXPECT_EQ(scene().stepNum, 1);
+  EXPECT_EQ(scene<GardenWithAFailingTimer>().fired, 0);
+  EXPECT_EQ(messages, 1);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 namespace game {
 
-// The keys of debug mode, as docs/touch.md lists them.
+// The keys of debug mode; kShortcuts and Travel in the source say what each does.
 class KeyShortcuts {
  public:
   KeyShortcuts();

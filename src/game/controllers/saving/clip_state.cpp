@@ -104,7 +104,8 @@ void RestoreClips(LevelFunctions& scene, const std::vector<MCData>& states) {
     if (state.currentFrame <= clip->totalFrames()) {
       Restore(scene, *clip, state);
     } else if (!by_index) {
-      throw Error(state.id + " has no frame " + std::to_string(state.currentFrame));
+      // A clip drawn shorter since the save: it stays as the replay has put it.
+      trace("CLIP " + state.id + " HAS NO FRAME " + std::to_string(state.currentFrame));
     }
   }
 }

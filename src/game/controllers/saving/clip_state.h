@@ -12,7 +12,7 @@ class LevelFunctions;
 // by its index among its parent's children.
 std::vector<MCData> ClipStatesOf(LevelFunctions& scene);
 
-// Passes over a clip that cannot be found. Throws an Error at a frame that a named clip lacks.
+// Passes over a clip that cannot be found, and over one that lacks its saved frame.
 void RestoreClips(LevelFunctions& scene, const std::vector<MCData>& states);
 
 }  // namespace game

@@ -127,8 +127,11 @@ void Replay::MoveToSavedStart(const Registration& wait) {
   if (!parent || !StartFrameIn(wait.id) || NodeOf(wait)) return;
   const auto clip = std::static_pointer_cast<Clip>(wait.mc.lock());
   if (const auto frame = parent->StartFrameOfWaitOn(clip->name())) {
-    if (*frame < 1 || *frame > clip->totalFrames()) {
-      throw Error(clip->name() + " has no frame " + std::to_string(*frame));
+    if (*frame < 1) throw Error(clip->name() + " has no frame " + std::to_string(*frame));
+    // A clip drawn shorter since the save: the wait is made where the clip stands, and the saved
+    // one is left over.
+    if (*frame > clip->totalFrames()) {
+      return trace("CLIP " + clip->name() + " HAS NO FRAME " + std::to_string(*frame));
     }
     clip->PlayFrom(*frame);
   }

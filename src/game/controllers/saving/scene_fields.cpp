@@ -75,8 +75,9 @@ void AssignFields(LevelFunctions& scene, const amf::Object& values) {
   });
   scene.ListSavedFields(writer);
 
+  // A field that the garden has dropped since the save.
   for (const auto& [name, value] : values.entries()) {
-    if (!known.contains(name)) throw Error("the garden has no field \"" + name + "\"");
+    if (!known.contains(name)) trace("THE GARDEN HAS NO FIELD " + name);
   }
   if (scene.levelNum != position || scene.isMenu) throw Error("the slot is another scene's");
   if (!scene.listenToEvents || scene.preventExecuteCallback) {

@@ -21,9 +21,16 @@ std::string WithQuery(const std::string& address, const std::string& query) {
   return address.empty() ? address : address + "?" + query;
 }
 
+// The details page of the application. Without an id the page is taken as it stands.
+std::string GooglePlayLink(const StorePages& store) {
+  if (store.googlePlay.empty() || store.googlePlayId.empty()) return store.googlePlay;
+  const char separator = store.googlePlay.find('?') == std::string::npos ? '?' : '&';
+  return store.googlePlay + separator + "id=" + store.googlePlayId;
+}
+
 std::string LinkInto(const StorePages& store, StorePage page) {
   const std::string os = Helper::getOS();
-  if (os == "AND") return store.googlePlay;
+  if (os == "AND") return GooglePlayLink(store);
   if (os == "IOS") {
     return page == StorePage::kReview ? WithQuery(store.appStore, "action=write-review")
                                       : store.appStore;
