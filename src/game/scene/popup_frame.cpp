@@ -46,10 +46,15 @@ stage::Transform Destination(const DisplayObject& object) {
 }  // namespace
 
 PopupFrame::PopupFrame(stage::Stage& stage, Ref<Popup> popup)
-    : Clip(stage), popup_(std::move(popup)), shade_(MakeShade()), holder_(stage.Make<Clip>()) {
+    : Clip(stage),
+      popup_(std::move(popup)),
+      shade_(MakeShade()),
+      holder_(stage.Make<Clip>()),
+      uncovered_(stage.Make<Clip>()) {
   holder_->AddChild(popup_);
   AddChild(shade_);
   AddChild(holder_);
+  AddChild(uncovered_);
   popup_->shade = shade_;
   popup_->redrawMask = WhileAlive([this] { DrawOutline(); });
   popup_->closeButtonUpdatePosition = WhileAlive([this] { PlaceCloseButton(); });
@@ -112,7 +117,7 @@ void PopupFrame::AddCloseButton() {
   popup_->closeButton = close_button_ = Make<Clip>("PopupCloseButton");
   close_button_->SetAlpha(0);
   close_button_->SetScale(CloseButtonScale());
-  AddChild(close_button_);
+  uncovered_->AddChild(close_button_);
   placing_ = stage().OnEnterFrame([this] { PlaceCloseButton(); });
   const Action settle = WhileAlive([this] {
     PlaceCloseButton();
@@ -122,7 +127,7 @@ void PopupFrame::AddCloseButton() {
 }
 
 void PopupFrame::PlaceCloseButton() {
-  if (close_button_->parent() != this) return;
+  if (close_button_->parent() != uncovered_.get()) return;
   const Rect box = Outline().BoundsIn(*this);
   const double reach = close_button_->width() / 2 + 5;
   close_button_->SetPosition({mirrored_ ? box.x - reach : box.right() + reach,
@@ -172,6 +177,8 @@ void PopupFrame::RemoveCloseButton() {
   tweens().KillOf(*close_button_);
   close_button_->RemoveFromParent();
 }
+
+void PopupFrame::SetCovered(bool covered) { uncovered_->SetVisible(!covered); }
 
 void PopupFrame::ZoomOut() {
   const double delay = popup_->closeDelay;

@@ -22,6 +22,8 @@ class PopupFrame : public Clip {
   void ChooseSideOfCloseButton();
   void SetCloseButtonShown(bool shown);
   void RemoveCloseButton();
+  // While another popup lies over this one, its close button would show through that one's shade.
+  void SetCovered(bool covered);
 
   void ZoomOut();
   void StopMoving();
@@ -48,6 +50,7 @@ class PopupFrame : public Clip {
   Ref<Clip> holder_;
   Ref<Shape> mask_;
   Ref<Clip> close_button_;
+  Ref<Clip> uncovered_;  // holds the close button, and hides it while another popup lies over this
   bool mirrored_ = false;
   Subscription placing_;
 };

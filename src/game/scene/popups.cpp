@@ -69,6 +69,7 @@ Ref<PopupFrame> Popups::Show(const PopupClass& popupClass, const PopupOptions& o
                                   : rectGame.center());
   if (options.drawOutline) frame->CutToOutline();
   frame->AddCloseButton();
+  if (!stack_.empty()) stack_.back()->SetCovered(true);
   return stack_.emplace_back(frame);
 }
 
@@ -111,7 +112,11 @@ void Popups::Close(Closing closing, Popup* popupArg) {
   const Ref<PopupFrame> frame = popup ? FrameOf(*popup) : nullptr;
   if (!frame) return;
   std::erase(stack_, frame);
-  if (stack_.empty()) presses_.Cancel();
+  if (stack_.empty()) {
+    presses_.Cancel();
+  } else {
+    stack_.back()->SetCovered(false);
+  }
 
   // The player is not to see the popups through which a restore passes.
   const bool instant = closing == Closing::kInstant || settings().loadingGame;

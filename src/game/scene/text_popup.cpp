@@ -17,7 +17,8 @@ namespace {
 
 constexpr std::string_view kTipHeeded = "clickedTextAfterTip";
 
-// Stays on the popup layer until it is heeded or any popup closes.
+// Stays on the popup layer until it is heeded or any popup closes. A popup opened over it would
+// cut it in half, so it hides meanwhile; only the heeded one leaves in sight, on top.
 class ReadingTip : public Container {
  public:
   ReadingTip(stage::Stage& stage, LevelFunctions& scene) : Container(stage) {
@@ -27,18 +28,25 @@ class ReadingTip : public Container {
     SetAlpha(0);
     tweens().To(*this, 0.8, {.y = 50, .alpha = 1}, {.delay = 1.4});
     listening_ = bus().closedPopup.Register([this] { Leave(0.15, {.y = y() + 80, .alpha = 0}); });
+    covering_ = bus().openedPopup.Register([this] { Hide(); });
   }
 
-  void Heed() { Leave(1, {.scale = 1.5, .alpha = 0}); }
+  void Heed() {
+    layers().popups->AddChild(stage::RefTo(*this));
+    Show();
+    Leave(1, {.scale = 1.5, .alpha = 0});
+  }
 
  private:
   void Leave(double seconds, const stage::TweenGoal& goal) {
     listening_.Cancel();
+    covering_.Cancel();
     tweens().KillOf(*this);
     tweens().To(*this, seconds, goal, {.onComplete = [this] { RemoveFromParent(); }});
   }
 
   Subscription listening_;
+  Subscription covering_;
 };
 
 Weak<ReadingTip> ShowTipUnlessHeeded(LevelFunctions& scene) {

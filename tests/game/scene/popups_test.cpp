@@ -136,5 +136,42 @@ TEST_F(PopupsTest, TheReadingTipShowsUntilATextHasBeenRead) {
   EXPECT_THAT(layers().popups->children(), testing::IsEmpty());
 }
 
+// With its ancestors.
+bool OnDisplay(const DisplayObject& object) {
+  for (const DisplayObject* at = &object; at; at = at->parent()) {
+    if (!at->visible()) return false;
+  }
+  return true;
+}
+
+TEST_F(PopupsTest, AnotherPopupOverAPopupHidesItsCloseButtonAndTheReadingTips) {
+  Begin([](Yard& y, int) {
+    const auto offer = [&y](Popup& note) {
+      y.OpenTextPopupOnClick(note.Get("knop"), "First page");
+      y.OpenTextPopupOnClick(y.b, "Second page");
+    };
+    y.OpenPopupOnClick(y.a, "popupNote", {.onOpen = offer});
+  });
+  Tap(yard().a);
+  Wait(2.5);
+  Popup& note = *yard().GetTopPopup();
+  const auto tips = layers().popups->children();
+  ASSERT_EQ(tips.size(), 3u);  // the close-up's frame and a tip for each text
+
+  Tap(note.Get("knop"));
+  Wait(0.2);
+  EXPECT_FALSE(OnDisplay(*note.closeButton));
+  EXPECT_FALSE(tips[2]->visible()) << "the tip of the other text";
+  EXPECT_TRUE(tips[1]->visible()) << "the tip that was heeded";
+  EXPECT_EQ(layers().popups->children().back(), tips[1]) << "it leaves over the text";
+
+  Wait(0.6);
+  Tap(yard().GetTopPopup()->Get("textfield"));
+  Wait(1.2);
+  EXPECT_EQ(yard().GetTopPopup(), &note);
+  EXPECT_TRUE(OnDisplay(*note.closeButton));
+  EXPECT_EQ(layers().popups->children().size(), 1u);
+}
+
 }  // namespace
 }  // namespace game
