@@ -17,6 +17,8 @@ constexpr int kShineGone = 177;
 // The refusal at the bird that makes the mirror shine.
 constexpr int kRefusalsBeforeShine = 4;
 constexpr int kBoxToTheRight = 4;
+// The light's frame for a dark room whose garden door stands open to the daylight.
+constexpr int kDaylightThroughDoor = 3;
 
 std::string Glance(std::string_view from, std::string_view to) {
   return std::string(from) + "_kijkt_naar_" + std::string(to);
@@ -170,6 +172,7 @@ void Level6::ArmWayEvents(int path) {
       });
       OnEvent("deur_open", [this] {
         deur->PlayFrom(2);
+        GotoAndStop(lamplicht, kDaylightThroughDoor);
         PlaySound("piepgeluidkort"_sound);
       });
       break;
