@@ -21,14 +21,29 @@ FramePacer::FramePacer() {
   if (!client_wait_sync_ || !delete_sync_) fence_sync_ = nullptr;
 }
 
+FramePacer::~FramePacer() {
+  if (!in_flight_) return;
+  MakeCurrent();
+  delete_sync_(in_flight_);
+}
+
 void FramePacer::Presented() {
   if (!fence_sync_) return;
-  // Another renderer's context may have become current since.
-  if (SDL_GL_GetCurrentContext() != context_) SDL_GL_MakeCurrent(window_, context_);
+  MakeCurrent();
   GLsync drawn = fence_sync_(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
-  if (!drawn) return;
-  client_wait_sync_(drawn, GL_SYNC_FLUSH_COMMANDS_BIT, kLongestWait);
-  delete_sync_(drawn);
+  if (!in_flight_) {
+    in_flight_ = drawn;
+    return;
+  }
+  // The frame before this one must be drawn; this one may still be on its way.
+  client_wait_sync_(in_flight_, GL_SYNC_FLUSH_COMMANDS_BIT, kLongestWait);
+  delete_sync_(in_flight_);
+  in_flight_ = drawn;
+}
+
+// Another renderer's context may have become current since.
+void FramePacer::MakeCurrent() {
+  if (SDL_GL_GetCurrentContext() != context_) SDL_GL_MakeCurrent(window_, context_);
 }
 
 }  // namespace platform::sdl

@@ -95,7 +95,9 @@ void GpuRenderer::BeginFrame() {
   // An error may have left the last frame unfinished.
   open_layers_ = 0;
   const Size size = outputSize();
-  if (std::exchange(frame_, size) != size) layers_.clear();
+  if (std::exchange(frame_, size) != size) layer_sets_ = {};
+  // The frame before may still be on its way, and its layers with it.
+  layer_set_ = 1 - layer_set_;
   clips_ = {Covering(frame_).Map(Rect{0, 0, 1, 1})};
   TargetTopLayer();
   SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
@@ -195,8 +197,8 @@ void GpuRenderer::ApplyClip() {
 }
 
 void GpuRenderer::OpenLayer() {
-  if (open_layers_ == layers_.size()) {
-    layers_.push_back(MakeTexture(frame_, SDL_TEXTUREACCESS_TARGET));
+  if (open_layers_ == layer_sets_[layer_set_].size()) {
+    layer_sets_[layer_set_].push_back(MakeTexture(frame_, SDL_TEXTUREACCESS_TARGET));
   }
   ++open_layers_;
   TargetTopLayer();
@@ -204,13 +206,14 @@ void GpuRenderer::OpenLayer() {
 }
 
 void GpuRenderer::CloseLayer(SDL_BlendMode blend) {
-  SDL_Texture* layer = layers_[--open_layers_].get();
+  SDL_Texture* layer = layer_sets_[layer_set_][--open_layers_].get();
   TargetTopLayer();
   DrawQuad(layer, Covering(frame_), kUntinted, blend);
 }
 
 void GpuRenderer::TargetTopLayer() {
-  SDL_SetRenderTarget(renderer_.get(), open_layers_ ? layers_[open_layers_ - 1].get() : nullptr);
+  SDL_SetRenderTarget(renderer_.get(),
+                      open_layers_ ? layer_sets_[layer_set_][open_layers_ - 1].get() : nullptr);
   // A layer counts its rows from the other edge than the window does, yet SDL works the scissor out
   // anew only when the clip changes. So the same clip must be set as a new one.
   SDL_RenderSetClipRect(renderer_.get(), nullptr);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -50,8 +51,10 @@ class GpuRenderer final : public Renderer {
   std::unique_ptr<Texture> white_;
   Size frame_;
   std::vector<Rect> clips_;  // on whole pixels; the first is the frame
-  // As large as the frame, and kept for the next one. The first `open_layers_` are in use.
-  std::vector<TextureHandle> layers_;
+  // As large as the frame, and kept for the frame after next: one set for each frame that may be
+  // on its way. The first `open_layers_` of the frame's set are in use.
+  std::array<std::vector<TextureHandle>, 2> layer_sets_;
+  std::size_t layer_set_ = 0;
   std::size_t open_layers_ = 0;
 };
 

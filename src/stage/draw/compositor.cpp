@@ -31,7 +31,7 @@ void DrawFrame(const DrawList& list, TextureCache& textures, platform::Renderer&
 struct Screen {
   Screen(platform::Renderer& window_renderer, platform::Workers& workers)
       : renderer(window_renderer),
-        textures(renderer, kWindowTextureBytes),
+        textures(renderer, kWindowTextureBytes, TextureCache::Kind::kStreamed),
         preloader(workers, textures) {}
 
   platform::Renderer& renderer;
@@ -98,6 +98,7 @@ bool Compositor::Present(const DisplayObject& root) {
     screen.framesWaited = 0;
     DrawFrame(screen.next, screen.textures, screen.renderer);
     screen.renderer.Present();
+    if (!screen.textures.coarse().empty()) screen.preloader.Hurry(screen.textures.coarse());
     std::swap(screen.next, screen.shown);
     screen.upToDate = true;
   }

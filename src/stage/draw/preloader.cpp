@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "stage/draw/picture_decoder.h"
+#include "stage/draw/picture_scale.h"
 #include "stage/draw/texture_cache.h"
 #include "stage/package/definitions.h"
 
@@ -23,6 +24,7 @@ constexpr std::size_t kHurriedUploadPerFrame = 2 * kMegabyte;
 
 struct Preloader::Job {
   const PictureData* picture;  // not for the worker, which may outlive it
+  double share;                // of its pixels, as the texture cache asked
   std::optional<Image> decoded;
   bool finished = false;
   std::unique_ptr<platform::Texture> texture;  // while it goes up by bands
@@ -46,8 +48,9 @@ void Preloader::Hurry(const std::vector<const PictureData*>& pictures) {
   hurried_ = std::ranges::count_if(started_,
                                    [&](const Ref<Job>& job) { return is_hurried(job->picture); });
   for (const PictureData* picture : pictures) {
-    if (textures_.Has(*picture) || std::ranges::any_of(started_, [&](const Ref<Job>& job) {
-          return job->picture == picture;
+    const double share = textures_.ShareFor(*picture);
+    if (textures_.Has(*picture, share) || std::ranges::any_of(started_, [&](const Ref<Job>& job) {
+          return job->picture == picture && job->share >= share;
         })) {
       continue;
     }
@@ -77,8 +80,8 @@ void Preloader::UploadSome() {
   std::erase_if(started_, [&](const Ref<Job>& job) {
     const bool hurried = index++ < hurried_;
     if (!job->finished || uploaded >= allowed) return false;
-    const bool done = !job->decoded || textures_.Has(*job->picture) ||
-                      (uploaded += Upload(*job, allowed - uploaded), textures_.Has(*job->picture));
+    const bool done = !job->decoded || textures_.Has(*job->picture, job->share) ||
+                      (uploaded += Upload(*job, allowed - uploaded), !job->texture);
     if (done && hurried) --hurried_;
     return done;
   });
@@ -98,29 +101,34 @@ std::size_t Preloader::Upload(Job& job, std::size_t allowed) {
   textures_.renderer().UploadRows(*job.texture, image, job.rowsUploaded, rows);
   job.rowsUploaded += rows;
   if (job.rowsUploaded == image.size.height) {
-    textures_.Put(*job.picture, std::move(job.texture), BytesOfPixels(image.size));
+    textures_.Put(*job.picture, std::move(job.texture), image.size);
   }
   return rows * row;
 }
 
 void Preloader::StartMore() {
   std::size_t ahead = 0;
-  for (const Ref<Job>& job : started_) ahead += BytesOfPixels(job->picture->pixels);
+  for (const Ref<Job>& job : started_) ahead += Bytes(*job);
 
   for (; !waiting_.empty() && ahead < kDecodedAhead; waiting_.pop_front()) {
     const PictureData& picture = *waiting_.front();
     if (textures_.Has(picture)) continue;
-    ahead += BytesOfPixels(picture.pixels);
     started_.push_back(Start(picture));
+    ahead += Bytes(*started_.back());
   }
 }
 
+std::size_t Preloader::Bytes(const Job& job) {
+  return BytesOfPixels(ScaledSize(job.picture->pixels, job.share));
+}
+
 Ref<Preloader::Job> Preloader::Start(const PictureData& picture) {
-  const Ref<Job> job = std::make_shared<Job>(Job{&picture});
+  const Ref<Job> job = std::make_shared<Job>(Job{&picture, textures_.ShareFor(picture)});
   workers_.Run(
-      [job, copy = PictureData{.pixels = picture.pixels, .webp = picture.webp}] {
+      [job, share = job->share,
+       copy = PictureData{.pixels = picture.pixels, .webp = picture.webp}] {
         try {
-          job->decoded = Decode(copy);
+          job->decoded = Decode(copy, share);
         } catch (const std::exception&) {
           // Drawing the picture decodes it again, and reports what is wrong.
         }

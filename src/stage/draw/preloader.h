@@ -19,7 +19,8 @@ class Preloader {
       : workers_(workers), textures_(textures) {}
 
   void Add(std::span<const PictureData> pictures);
-  // Decodes and uploads these before all others, and faster.
+  // Decodes and uploads these before all others, and faster: those that are missing, or held at a
+  // smaller share of their pixels than the texture cache now asks for.
   void Hurry(const std::vector<const PictureData*>& pictures);
   void Cancel(std::span<const PictureData> pictures);
   bool busy() const { return !waiting_.empty() || !started_.empty(); }
@@ -34,6 +35,7 @@ class Preloader {
   std::size_t Upload(Job& job, std::size_t allowed);
   void StartMore();
   Ref<Job> Start(const PictureData& picture);
+  static std::size_t Bytes(const Job& job);
 
   platform::Workers& workers_;
   TextureCache& textures_;

@@ -132,18 +132,64 @@ TEST_F(Pictures, OneThatIsLargerThanItsPackageSaysIsRefused) {
   EXPECT_THROW(TextureCache(renderer, 0).Load({step::Draw{&picture}}), Error);
 }
 
-TEST_F(Pictures, OverBudgetTheStalestGoButNeverThoseOnShow) {
+TEST_F(Pictures, OverBudgetTheStalestGo) {
   const std::vector pictures(3, TwoPictures().data.pictures[0]);
   const auto draw = [&](int index) { return step::Draw{&pictures[index]}; };
-  TextureCache cache(renderer, 2 * sizeof(Color));
-  for (const int index : {0, 1, 0, 2}) cache.Load({draw(index)});
-  cache.Trim();
-  EXPECT_TRUE(cache.Has(pictures[0]));
-  EXPECT_FALSE(cache.Has(pictures[1]));
+  for (const auto kind : {TextureCache::Kind::kOnDemand, TextureCache::Kind::kStreamed}) {
+    TextureCache cache(renderer, 2 * sizeof(Color), kind);
+    for (const int index : {0, 1, 0, 2}) cache.Load({draw(index)});
+    cache.Trim();
+    EXPECT_TRUE(cache.Has(pictures[0]));
+    EXPECT_FALSE(cache.Has(pictures[1]));
 
-  cache.Load({draw(0), draw(1), draw(2)});
-  cache.Trim();
-  for (const PictureData& picture : pictures) EXPECT_TRUE(cache.Has(picture));
+    // Only the window's keeps all that is on show.
+    cache.Load({draw(0), draw(1), draw(2)});
+    cache.Trim();
+    const auto held = std::ranges::count_if(
+        pictures, [&](const PictureData& picture) { return cache.Has(picture); });
+    EXPECT_EQ(held, kind == TextureCache::Kind::kStreamed ? 3 : 2);
+  }
+}
+
+// The large picture covers a box of 100 by 100 pixels: an eighth of its side.
+TEST_F(Pictures, EachIsDecodedAtTheSizeShownAndLargerOnlyWhenShownLarger) {
+  PackageBuilder package = TwoPictures();
+  package.data.pictures[0] = LargePicture();
+  stage.library().Add("test", package.Build());
+  const auto scene = Add<Clip>("scene");
+  NextFrame();
+  constexpr std::size_t kEighth = 128 * 128;
+  EXPECT_EQ(renderer.uploadedPixels, kEighth + 1);
+
+  // Until the workers bring it larger, the smaller one stands in.
+  scene->SetTransform({.scaleX = 4, .scaleY = 4});
+  platform.workers().Hold(true);
+  EXPECT_EQ(ColorAt(199, 99), kWhite);
+  EXPECT_EQ(renderer.uploadedPixels, kEighth + 1);
+  platform.workers().Hold(false);
+  for (int frame = 0; frame < 3; ++frame) NextFrame();
+  EXPECT_EQ(renderer.uploadedPixels, kEighth + 1 + 512 * 512);
+
+  // Smaller again, it keeps what it has.
+  scene->SetTransform({});
+  for (int frame = 0; frame < 3; ++frame) NextFrame();
+  EXPECT_EQ(renderer.uploadedPixels, kEighth + 1 + 512 * 512);
+}
+
+// The window has shown a unit as a pixel, so a picture of ten pixels a unit goes up at a tenth.
+TEST_F(Pictures, PreparedOnesAreDecodedAtTheScaleOfTheFramesShown) {
+  stage.library().Add("shown", TwoPictures().Build());
+  Add<Clip>("scene");
+  NextFrame();
+  const std::size_t before = renderer.uploadedPixels;
+
+  PackageBuilder package = TwoPictures();
+  package.data.pictures[0] = LargePicture();
+  package.data.pictures[0].area = {0, 0, 102.4, 102.4};
+  stage.library().Add("next", package.Build());
+  stage.library().Prepare("next");
+  for (int frame = 0; frame < 3; ++frame) NextFrame();
+  EXPECT_EQ(renderer.uploadedPixels - before, 128 * 128 + 1);
 }
 
 }  // namespace
