@@ -87,6 +87,7 @@ void Level6::ArmRoom() {
         const int light = IsPlayingInLabel("licht_aan", lamplicht) ? 2 : 1;
         GotoAndStop(lamplicht, light);
         GotoAndStop(foto_kat, light);
+        GotoAndStop(lichtknopje, light);
       },
       kPermanent);
 }

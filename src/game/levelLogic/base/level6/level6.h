@@ -100,6 +100,7 @@ class Level6 : public CustomFunctions {
   Child<Clip> stofwolk_kattenbak{this, "stofwolk_kattenbak"};
   Child<Clip> lamplicht{this, "lamplicht"};
   Child<Clip> foto_kat{this, "foto_kat"};
+  Child<Clip> lichtknopje{this, "lichtknopje"};
   Child<Clip> wendrick{this, "wendrick"};
   Child<Clip> hanglamp{this, "hanglamp"};
   Child<Clip> glansopspiegel{this, "glansopspiegel"};
