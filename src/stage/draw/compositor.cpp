@@ -14,7 +14,7 @@
 namespace stage {
 namespace {
 
-constexpr std::size_t kWindowTextureBytes = 128 << 20;
+constexpr std::size_t kWindowTextureBytes = 96 << 20;
 constexpr std::size_t kCairoTextureBytes = 64 << 20;
 // Half a second, after which a frame decodes what it still lacks.
 constexpr int kMostFramesWaitingForPictures = 30;

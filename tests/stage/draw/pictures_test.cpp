@@ -151,32 +151,35 @@ TEST_F(Pictures, OverBudgetTheStalestGo) {
   }
 }
 
-// The large picture covers a box of 100 by 100 pixels: an eighth of its side.
+// The large picture, 1024 pixels a side, covers a box of 100 by 100 pixels: it goes up at the
+// next quarter of an octave, 2^-3.25 of its side.
 TEST_F(Pictures, EachIsDecodedAtTheSizeShownAndLargerOnlyWhenShownLarger) {
   PackageBuilder package = TwoPictures();
   package.data.pictures[0] = LargePicture();
   stage.library().Add("test", package.Build());
   const auto scene = Add<Clip>("scene");
   NextFrame();
-  constexpr std::size_t kEighth = 128 * 128;
-  EXPECT_EQ(renderer.uploadedPixels, kEighth + 1);
+  constexpr std::size_t kShown = 108 * 108;
+  EXPECT_EQ(renderer.uploadedPixels, kShown + 1);
 
   // Until the workers bring it larger, the smaller one stands in.
   scene->SetTransform({.scaleX = 4, .scaleY = 4});
   platform.workers().Hold(true);
   EXPECT_EQ(ColorAt(199, 99), kWhite);
-  EXPECT_EQ(renderer.uploadedPixels, kEighth + 1);
+  EXPECT_EQ(renderer.uploadedPixels, kShown + 1);
   platform.workers().Hold(false);
   for (int frame = 0; frame < 3; ++frame) NextFrame();
-  EXPECT_EQ(renderer.uploadedPixels, kEighth + 1 + 512 * 512);
+  constexpr std::size_t kZoomed = 431 * 431;  // 400 pixels shown, 2^-1.25 of the side
+  EXPECT_EQ(renderer.uploadedPixels, kShown + 1 + kZoomed);
 
   // Smaller again, it keeps what it has.
   scene->SetTransform({});
   for (int frame = 0; frame < 3; ++frame) NextFrame();
-  EXPECT_EQ(renderer.uploadedPixels, kEighth + 1 + 512 * 512);
+  EXPECT_EQ(renderer.uploadedPixels, kShown + 1 + kZoomed);
 }
 
-// The window has shown a unit as a pixel, so a picture of ten pixels a unit goes up at a tenth.
+// The window has shown a unit as a pixel, so a picture of ten pixels a unit goes up at a tenth,
+// rounded up to the next quarter of an octave.
 TEST_F(Pictures, PreparedOnesAreDecodedAtTheScaleOfTheFramesShown) {
   stage.library().Add("shown", TwoPictures().Build());
   Add<Clip>("scene");
@@ -189,7 +192,7 @@ TEST_F(Pictures, PreparedOnesAreDecodedAtTheScaleOfTheFramesShown) {
   stage.library().Add("next", package.Build());
   stage.library().Prepare("next");
   for (int frame = 0; frame < 3; ++frame) NextFrame();
-  EXPECT_EQ(renderer.uploadedPixels - before, 128 * 128 + 1);
+  EXPECT_EQ(renderer.uploadedPixels - before, 108 * 108 + 1);
 }
 
 }  // namespace
