@@ -18,9 +18,9 @@ constexpr double kTextWidth = 380;
 constexpr double kKeepAliveSeconds = 1'000'000;
 // A marker further above or below the speaker than this has the box above or below it.
 constexpr double kSidewaysReach = 35;
-// How far a bubble may reach past the sides of the design area. Beyond them the side frames or the
-// screen's edge would cut its words off, so not at all.
-constexpr double kOverhang = 0;
+// How far a bubble keeps inside the sides of the design area. Beyond them the side frames or the
+// screen's edge would cut its words off, and a box that touches the edge looks jammed against it.
+constexpr double kSideMargin = 12;
 constexpr double kTailWatchMilliseconds = 100'000;
 constexpr double kSlideOut = 40;
 
@@ -84,8 +84,8 @@ void TextBubble::StayWithinBounds() {
   const Rect bounds = BoundsIn(*layers().contentHolder);
   SetTransform(popping_in);
 
-  if (bounds.x < -kOverhang) SetX(x() + (-kOverhang - bounds.x));
-  if (bounds.right() > WIDTH + kOverhang) SetX(x() - (bounds.right() - (WIDTH + kOverhang)));
+  if (bounds.x < kSideMargin) SetX(x() + (kSideMargin - bounds.x));
+  if (bounds.right() > WIDTH - kSideMargin) SetX(x() - (bounds.right() - (WIDTH - kSideMargin)));
 }
 
 void TextBubble::Remove() {

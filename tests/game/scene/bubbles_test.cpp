@@ -112,16 +112,16 @@ TEST_F(Speech, ExtraMovesTailAndBoxTogetherHoweverOftenItIsAskedFor) {
   EXPECT_NEAR(bubble->textbox->BoundsInParent().bottom(), -36 - 40, 1e-6);
 }
 
-TEST_F(Speech, ABubbleStaysWithinTheSidesAndNeverMovesUpOrDown) {
+TEST_F(Speech, ABubbleKeepsClearOfTheSidesAndNeverMovesUpOrDown) {
   StartInGarden(1);
   SpeakDutch();
   const auto right = Say({1275, 5});
   const auto left = Say({0, 400});
   const auto free = Say({1275, 400}, {.stayInBounds = false});
   Wait(0.5);
-  EXPECT_NEAR(right->BoundsInParent().right(), 1284, 1e-6);
+  EXPECT_NEAR(right->BoundsInParent().right(), 1284 - 12, 1e-6);
   EXPECT_EQ(right->y(), 5);
-  EXPECT_NEAR(left->BoundsInParent().x, 0, 1e-6);
+  EXPECT_NEAR(left->BoundsInParent().x, 12, 1e-6);
   EXPECT_EQ(free->x(), 1275);
 }
 
