@@ -47,9 +47,13 @@ Baked BakePackage(const std::string& name, Workshop& workshop) {
   stage::PackageData package =
       std::move(baker.package()).Finish(symbols, 1, workshop.cache, problems);
   problems.Try([&] { package.sounds = BakeSounds(sources.folder(), workshop); });
-  problems.Try([&] { package.fonts = ReadFonts(sources.folder(), workshop); });
+  problems.Try([&] { package.fonts = ReadFontsToShip(sources.folder(), workshop); });
   problems.ThrowIfAny();
-  return {std::move(package), baker.drawings().FilesOpened()};
+  std::vector<std::filesystem::path> files = baker.drawings().FilesOpened();
+  // The fonts are cut down to the characters of every text.
+  if (!package.fonts.empty())
+    std::ranges::copy(FilesBelow(workshop.root, "/texts.yaml"), std::back_inserter(files));
+  return {std::move(package), std::move(files)};
 }
 
 std::vector<std::filesystem::path> SoundSources(const std::filesystem::path& folder) {

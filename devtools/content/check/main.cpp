@@ -15,6 +15,7 @@ namespace {
 void CheckLanguages(Problems& problems) {
   const auto agree = [](const Language& baked, const game::LanguageData& played) {
     return baked.code == played.shortName && baked.element == played.longName &&
+           baked.local == played.longLocal &&
            baked.font == game::LetteringFor(played.shortName).font;
   };
   if (!std::ranges::equal(Languages(), game::Languages(), agree)) {

@@ -19,27 +19,27 @@ constexpr std::string_view kCyrillic = "Balsamiq Sans Regular";
 constexpr std::string_view kChinese = "Aura光榮日 ";
 
 constexpr Language kLanguages[] = {
-    {"en", "English", kLatin},
-    {"fr", "French", kLatin},
-    {"de", "German", kLatin},
-    {"es", "Spanish", kLatin},
-    {"pt", "Portuguese", kLatin},
-    {"it", "Italian", kLatin},
-    {"nl", "Dutch", kLatin},
-    {"pl", "Polish", kLatin},
-    {"ro", "Romanian", kLatin},
-    {"da", "Danish", kLatin},
-    {"cs", "Czech", kLatin},
-    {"sv", "Swedish", kLatin},
-    {"tr", "Turkish", kLatin},
-    {"vi", "Vietnamese", kLatin},
-    {"fi", "Finnish", kLatin},
-    {"uk", "Ukrainian", kCyrillic},
-    {"ru", "Russian", kCyrillic},
-    {"zh-CN", "SimChinese", kChinese},
-    {"zh-TW", "TradChinese", kChinese},
-    {"ja", "Japanese", "コーポレート・ロゴＭ"},
-    {"ko", "Korean", "타이포_도담체 M"},
+    {"en", "English", kLatin, "English"},
+    {"fr", "French", kLatin, "Français"},
+    {"de", "German", kLatin, "Deutsch"},
+    {"es", "Spanish", kLatin, "Español"},
+    {"pt", "Portuguese", kLatin, "Português"},
+    {"it", "Italian", kLatin, "Italiano"},
+    {"nl", "Dutch", kLatin, "Nederlands"},
+    {"pl", "Polish", kLatin, "Polski"},
+    {"ro", "Romanian", kLatin, "Română"},
+    {"da", "Danish", kLatin, "Dansk"},
+    {"cs", "Czech", kLatin, "Čeština"},
+    {"sv", "Swedish", kLatin, "Svenska"},
+    {"tr", "Turkish", kLatin, "Türkçe"},
+    {"vi", "Vietnamese", kLatin, "tiếng Việt"},
+    {"fi", "Finnish", kLatin, "Suomi"},
+    {"uk", "Ukrainian", kCyrillic, "Yкраїнська"},
+    {"ru", "Russian", kCyrillic, "Русский"},
+    {"zh-CN", "SimChinese", kChinese, "简体中文"},
+    {"zh-TW", "TradChinese", kChinese, "繁體中文"},
+    {"ja", "Japanese", "コーポレート・ロゴＭ", "日本語"},
+    {"ko", "Korean", "타이포_도담체 M", "한국어"},
 };
 
 void CheckGlyphs(const Node& text, const Language& language, const stage::Fonts& fonts) {
@@ -86,6 +86,25 @@ std::map<std::string, Node> ReadEntries(const std::filesystem::path& root, Probl
 }  // namespace
 
 std::span<const Language> Languages() { return kLanguages; }
+
+CharactersByFont CharactersOfTexts(const Workshop& workshop) {
+  CharactersByFont characters;
+  const auto add = [&](std::string_view text, const Language& language) {
+    std::set<char32_t>& font = characters[std::string(language.font)];
+    for (const stage::Character& character : stage::Analyse(text, std::string(language.code))) {
+      font.insert(character.code);
+    }
+  };
+  for (const Language& language : kLanguages) add(language.local, language);
+  Problems problems;
+  for (const auto& [key, entry] : ReadEntries(workshop.root, problems)) {
+    for (const Language& language : kLanguages) {
+      if (const Node* text = entry.Find(language.code)) add(text->Text(), language);
+    }
+  }
+  problems.ThrowIfAny();
+  return characters;
+}
 
 std::string BakeTranslations(const Workshop& workshop) {
   const std::vector<stage::FontData> font_files = ReadFonts(workshop.root, workshop);
