@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "platform/sdl/driver_threads.h"
+
 #ifdef __SANITIZE_ADDRESS__
 // The OpenGL driver's global tables would count as leaks once it is unloaded, so it stays loaded.
 extern "C" int dlclose(void*) noexcept { return 0; }
@@ -49,6 +51,7 @@ GpuRenderer::GpuRenderer(Size window_size, Uint32 window_flags) {
   // SDL's software renderer has neither premultiplied blending nor a linear filter.
   SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "opengl", SDL_HINT_OVERRIDE);
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  LeaveTheGameACore();
   window_.reset(SDL_CreateWindow("Halvermoor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                  window_size.width, window_size.height,
                                  window_flags | SDL_WINDOW_OPENGL));
