@@ -138,8 +138,14 @@ void GpuRenderer::BeginMasked(const Rect& area) {
 }
 
 void GpuRenderer::EndMasked(const Texture* mask, const Matrix& placement, MaskMode mode) {
+  const bool upright = placement.b == 0 && placement.c == 0;
   if (mode == MaskMode::kOutside) {
     DrawQuad(Unwrap(mask), placement, kUntinted, kKeepOutside);
+  } else if (upright) {
+    // What lies beyond the mask's own quad goes when the layer is laid down within it: each layer
+    // more makes the driver wait twice for what it has yet to draw.
+    DrawQuad(Unwrap(mask), placement, kUntinted, kKeepInside);
+    PushClip(placement.Map(Rect{0, 0, 1, 1}));
   } else {
     // By way of a layer, so that what lies beyond the mask's own quad goes too.
     OpenLayer();
@@ -147,6 +153,7 @@ void GpuRenderer::EndMasked(const Texture* mask, const Matrix& placement, MaskMo
     CloseLayer(kKeepInside);
   }
   CloseLayer(kOver);
+  if (mode == MaskMode::kInside && upright) PopClip();
   PopClip();
 }
 
