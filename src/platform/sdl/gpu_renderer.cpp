@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "platform/sdl/driver_threads.h"
+
 #ifdef __SANITIZE_ADDRESS__
 // The OpenGL driver's global tables would count as leaks once it is unloaded, so it stays loaded.
 extern "C" int dlclose(void*) noexcept { return 0; }
@@ -49,6 +51,7 @@ GpuRenderer::GpuRenderer(Size window_size, Uint32 window_flags) {
   // SDL's software renderer has neither premultiplied blending nor a linear filter.
   SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "opengl", SDL_HINT_OVERRIDE);
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  LeaveTheGameACore();
   window_.reset(SDL_CreateWindow("Halvermoor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                  window_size.width, window_size.height,
                                  window_flags | SDL_WINDOW_OPENGL));
@@ -135,8 +138,14 @@ void GpuRenderer::BeginMasked(const Rect& area) {
 }
 
 void GpuRenderer::EndMasked(const Texture* mask, const Matrix& placement, MaskMode mode) {
+  const bool upright = placement.b == 0 && placement.c == 0;
   if (mode == MaskMode::kOutside) {
     DrawQuad(Unwrap(mask), placement, kUntinted, kKeepOutside);
+  } else if (upright) {
+    // What lies beyond the mask's own quad goes when the layer is laid down within it: each layer
+    // more makes the driver wait twice for what it has yet to draw.
+    DrawQuad(Unwrap(mask), placement, kUntinted, kKeepInside);
+    PushClip(placement.Map(Rect{0, 0, 1, 1}));
   } else {
     // By way of a layer, so that what lies beyond the mask's own quad goes too.
     OpenLayer();
@@ -144,6 +153,7 @@ void GpuRenderer::EndMasked(const Texture* mask, const Matrix& placement, MaskMo
     CloseLayer(kKeepInside);
   }
   CloseLayer(kOver);
+  if (mode == MaskMode::kInside && upright) PopClip();
   PopClip();
 }
 

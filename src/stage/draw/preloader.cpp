@@ -17,6 +17,9 @@ constexpr std::size_t kMegabyte = 1 << 20;
 // time, unless the renderer takes only whole ones.
 constexpr std::size_t kUploadPerFrame = kMegabyte;
 constexpr std::size_t kDecodedAhead = 32 * kMegabyte;
+// Pictures that a frame is waiting for wait on the workers behind those started before them: when a
+// garden was asked for, behind its close-ups, three of which took 0.6 s.
+constexpr std::size_t kMostDecodingAhead = 4;
 // For pictures that a frame is waiting for.
 constexpr std::size_t kHurriedUploadPerFrame = 2 * kMegabyte;
 
@@ -108,13 +111,19 @@ std::size_t Preloader::Upload(Job& job, std::size_t allowed) {
 
 void Preloader::StartMore() {
   std::size_t ahead = 0;
-  for (const Ref<Job>& job : started_) ahead += Bytes(*job);
+  std::size_t decoding = 0;
+  for (const Ref<Job>& job : started_) {
+    ahead += Bytes(*job);
+    decoding += job->finished ? 0 : 1;
+  }
 
-  for (; !waiting_.empty() && ahead < kDecodedAhead; waiting_.pop_front()) {
+  for (; !waiting_.empty() && ahead < kDecodedAhead && decoding < kMostDecodingAhead;
+       waiting_.pop_front()) {
     const PictureData& picture = *waiting_.front();
     if (textures_.Has(picture)) continue;
     started_.push_back(Start(picture));
     ahead += Bytes(*started_.back());
+    ++decoding;
   }
 }
 

@@ -77,6 +77,16 @@ TEST_F(Pictures, LargeOnesAreDecodedAFewAheadAndUploadedABandAFrame) {
   EXPECT_EQ(renderer.uploads, 12);
 }
 
+// Those that a frame waits for are decoded after the ones already started, so few go at a time.
+TEST_F(Pictures, FewAreDecodedAtATime) {
+  const std::vector pictures(12, TwoPictures().data.pictures[0]);
+  stage.compositor().Prepare(pictures);
+  EXPECT_LE(platform.workers().pending(), 4u);
+  for (int frame = 0; frame < 12; ++frame) NextFrame();
+  EXPECT_FALSE(stage.compositor().preparing());
+  EXPECT_EQ(renderer.uploads, 12);
+}
+
 TEST_F(Pictures, OneUploadedInBandsIsDrawnWhole) {
   PackageBuilder package = TwoPictures();
   package.data.pictures[0] = LargePicture();
