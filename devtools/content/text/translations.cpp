@@ -18,6 +18,17 @@ constexpr std::string_view kLatin = "Mali Regular";
 constexpr std::string_view kCyrillic = "Balsamiq Sans Regular";
 constexpr std::string_view kChinese = "Aura光榮日 ";
 
+// Punctuation and full-width forms, and the 3755 hanzi of level 1.
+constexpr CodeRange kSimplified[] = {
+    {"EUC-CN", 0xA1A1, 0xA1FE}, {"EUC-CN", 0xA3A1, 0xA3FE}, {"EUC-CN", 0xB0A1, 0xD7FE}};
+// The 5401 frequent hanzi.
+constexpr CodeRange kTraditional[] = {{"BIG5", 0xA440, 0xC67E}};
+// The symbol and kana rows, and the 2965 kanji of level 1.
+constexpr CodeRange kJapanese[] = {
+    {"EUC-JP", 0xA1A1, 0xA2FE}, {"EUC-JP", 0xA4A1, 0xA5FE}, {"EUC-JP", 0xB0A1, 0xCFFE}};
+// The 2350 common hangul syllables.
+constexpr CodeRange kKorean[] = {{"EUC-KR", 0xB0A1, 0xC8FE}};
+
 constexpr Language kLanguages[] = {
     {"en", "English", kLatin, "English"},
     {"fr", "French", kLatin, "Français"},
@@ -36,10 +47,10 @@ constexpr Language kLanguages[] = {
     {"fi", "Finnish", kLatin, "Suomi"},
     {"uk", "Ukrainian", kCyrillic, "Yкраїнська"},
     {"ru", "Russian", kCyrillic, "Русский"},
-    {"zh-CN", "SimChinese", kChinese, "简体中文"},
-    {"zh-TW", "TradChinese", kChinese, "繁體中文"},
-    {"ja", "Japanese", "コーポレート・ロゴＭ", "日本語"},
-    {"ko", "Korean", "타이포_도담체 M", "한국어"},
+    {"zh-CN", "SimChinese", kChinese, "简体中文", kSimplified},
+    {"zh-TW", "TradChinese", kChinese, "繁體中文", kTraditional},
+    {"ja", "Japanese", "コーポレート・ロゴＭ", "日本語", kJapanese},
+    {"ko", "Korean", "타이포_도담체 M", "한국어", kKorean},
 };
 
 void CheckGlyphs(const Node& text, const Language& language, const stage::Fonts& fonts) {

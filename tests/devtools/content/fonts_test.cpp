@@ -16,9 +16,12 @@ struct Cut {
 class FontsTest : public ContentFixture {
  protected:
   FontsTest() {
+    workshop.font_folders.push_back("/usr/share/fonts");  // the Chinese font comes as a package
     Write("garden/fonts.yaml",
           R"(latin: {name: "Mali Regular", file: Mali_400Regular.ttf, ascent: 1, descent: 0}
 japanese: {name: "コーポレート・ロゴＭ", file: ZenMaruGothic_500Medium.ttf, ascent: 1, descent: 0}
+chinese: {name: "Aura光榮日 ", file: LXGWWenKai-Regular.ttf, ascent: 1, descent: 0}
+korean: {name: "타이포_도담체 M", file: Jua_400Regular.ttf, ascent: 1, descent: 0}
 plain: {name: Plain, file: Mali_400Regular.ttf, ascent: 1, descent: 0}
 )");
     Write("garden/texts.yaml",
@@ -58,17 +61,38 @@ TEST_F(FontsTest, ShippedFontsKeepEveryCharacterThatTheirTextsShow) {
   };
   for (const auto& [font, shown] : kCases) {
     const Cut& cut = Font(font);
-    EXPECT_LT(cut.shipped.file.size(), cut.whole.file.size() / 4) << font;
+    EXPECT_LT(cut.shipped.file.size(), cut.whole.file.size() / 2) << font;
     for (const char32_t character : Codes(shown)) {
       EXPECT_TRUE(cut.shipped_face.HasGlyph(character))
           << font << " lacks U+" << std::hex << static_cast<std::uint32_t>(character);
     }
   }
-  // What no text shows is cut: a Thai letter, a German one, a kanji.
+  // What no text shows is cut: a Thai letter, a German one.
   for (const char32_t character : {U'ก', U'ß'})
     EXPECT_FALSE(Font("latin").shipped_face.HasGlyph(character));
-  EXPECT_TRUE(Font("japanese").whole_face.HasGlyph(U'犬'));
-  EXPECT_FALSE(Font("japanese").shipped_face.HasGlyph(U'犬'));
+}
+
+// A corrected text fetched while the game runs may use characters that no baked text does.
+TEST_F(FontsTest, CjkAndKoreanFontsKeepTheCommonCharactersOfTheirScripts) {
+  const struct {
+    const char* font;
+    std::string common;  // in no text
+    char32_t rare;       // in the whole font, but in none of its script's common rows
+  } kCases[] = {
+      {"chinese", "猫貓犬。，「", U'龘'},  // simplified and traditional share the font
+      {"japanese", "ねこネコ犬鳥。・", U'鼈'},
+      {"korean", "고양이", U'ㄱ'},  // a letter alone, not a syllable
+  };
+  for (const auto& [font, common, rare] : kCases) {
+    const Cut& cut = Font(font);
+    for (const char32_t character : Codes(common)) {
+      EXPECT_TRUE(cut.whole_face.HasGlyph(character));
+      EXPECT_TRUE(cut.shipped_face.HasGlyph(character))
+          << font << " lacks U+" << std::hex << static_cast<std::uint32_t>(character);
+    }
+    EXPECT_TRUE(cut.whole_face.HasGlyph(rare)) << font;
+    EXPECT_FALSE(cut.shipped_face.HasGlyph(rare)) << font;
+  }
 }
 
 TEST_F(FontsTest, ShippedFontsShapeTheirTextsAsTheWholeFilesDo) {
