@@ -1,6 +1,7 @@
 #include "platform/sdl/gpu_renderer.h"
 
 #include <array>
+#include <cmath>
 #include <utility>
 
 #include "platform/sdl/driver_threads.h"
@@ -42,6 +43,13 @@ SDL_Color Premultiplied(float red, float green, float blue, float alpha) {
 }
 
 Matrix Covering(Size size) { return Matrix::Scaling(size.width, size.height); }
+
+// The pixels whose centres lie in the area, as the driver fills them for a quad over it. A row
+// that the clip lets through but the quad misses would keep what the mask should have cut.
+Rect CoveredPixels(const Rect& area) {
+  const auto edge = [](double at) { return std::ceil(at - 0.5); };
+  return Rect::FromEdges(edge(area.x), edge(area.y), edge(area.right()), edge(area.bottom()));
+}
 
 }  // namespace
 
@@ -145,7 +153,7 @@ void GpuRenderer::EndMasked(const Texture* mask, const Matrix& placement, MaskMo
     // What lies beyond the mask's own quad goes when the layer is laid down within it: each layer
     // more makes the driver wait twice for what it has yet to draw.
     DrawQuad(Unwrap(mask), placement, kUntinted, kKeepInside);
-    PushClip(placement.Map(Rect{0, 0, 1, 1}));
+    PushClip(CoveredPixels(placement.Map(Rect{0, 0, 1, 1})));
   } else {
     // By way of a layer, so that what lies beyond the mask's own quad goes too.
     OpenLayer();

@@ -114,6 +114,15 @@ TEST_F(GpuRendering, APictureCutsOutOnlyWhereItIsDrawnOn) {
   EXPECT_EQ(Picture(), "RR.R.RRR/........");
 }
 
+// A mask's edges that fall on the middle of a pixel keep nothing beyond them, and lose nothing.
+TEST_F(GpuRendering, AMaskBetweenPixelsCutsAtTheirCentres) {
+  const auto mask = Row({0xff000000});
+  renderer.BeginMasked(kAll);
+  renderer.Draw(nullptr, At(kAll), kRed);
+  renderer.EndMasked(mask.get(), At({1.5, 0, 4, 1.5}), MaskMode::kInside);
+  EXPECT_EQ(Picture(), ".RRRR.../........");
+}
+
 TEST_F(GpuRendering, AnAbandonedFrameLeavesNothingInTheNext) {
   renderer.BeginMasked(kAll);
   renderer.Draw(nullptr, At(kAll), kRed);
