@@ -38,6 +38,15 @@ Rect Extent(const DrawList& list, std::size_t first = 0) {
   return extent;
 }
 
+// The BeginMasked step that the EndMasked step at `end` closes.
+std::size_t OpeningOf(const DrawList& list, std::size_t end) {
+  int depth = 0;
+  for (std::size_t i = end;; --i) {
+    if (std::holds_alternative<step::EndMasked>(list[i])) ++depth;
+    if (std::holds_alternative<step::BeginMasked>(list[i]) && --depth == 0) return i;
+  }
+}
+
 }  // namespace
 
 DrawContext::DrawContext(DrawList& list, Flattener& flattener, const Matrix& to_frame,
@@ -159,6 +168,7 @@ void DrawContext::CutBy(Source shape, const Matrix& placement, MaskMode mode,
 
   // The opening step depends on what the content turns out to cover.
   const std::size_t opening = list_->size();
+  inner.first_step_ = opening;
   content(inner);
   if (list_->size() == opening) return;
   const Rect area = Extent(*list_, opening).Intersection(inner.view_);
@@ -169,10 +179,24 @@ void DrawContext::CutBy(Source shape, const Matrix& placement, MaskMode mode,
   if (mode == MaskMode::kInside && upright_rectangle) {
     list_->insert(list_->begin() + opening, step::PushClip{inner.view_});
     list_->push_back(step::PopClip{});
-  } else {
+  } else if (step::EndMasked end{std::move(shape), placement, mode};
+             !JoinMasked(opening, area, end)) {
     list_->insert(list_->begin() + opening, step::BeginMasked{WholePixels(area)});
-    list_->push_back(step::EndMasked{std::move(shape), placement, mode});
+    list_->push_back(std::move(end));
   }
+}
+
+// Siblings cut by one shape, as the layers under a mask are, go through the renderer as one masked
+// group: each masked group costs a layer of its own, and the driver waits twice for each.
+bool DrawContext::JoinMasked(std::size_t opening, const Rect& area, const step::EndMasked& end) {
+  if (end.mode != MaskMode::kInside || opening <= first_step_) return false;
+  const auto* before = std::get_if<step::EndMasked>(&(*list_)[opening - 1]);
+  if (!before || *before != end) return false;
+  auto& group = std::get<step::BeginMasked>((*list_)[OpeningOf(*list_, opening - 1)]);
+  group.area = group.area.Union(WholePixels(area));
+  list_->erase(list_->begin() + static_cast<std::ptrdiff_t>(opening - 1));
+  list_->push_back(end);
+  return true;
 }
 
 }  // namespace stage

@@ -49,12 +49,15 @@ class DrawContext {
   void Add(Source source, const Matrix& placement, Tint tint);
   void CutBy(Source shape, const Matrix& placement, platform::MaskMode mode,
              const Content& content);
+  bool JoinMasked(std::size_t opening, const Rect& area, const step::EndMasked& end);
 
   DrawList* list_;
   Flattener* flattener_;
   Matrix to_frame_;
   Rect view_;
   Tint tint_;
+  // Where the content of the cut around this context begins: a cut of its own joins none before.
+  std::size_t first_step_ = 0;
 };
 
 }  // namespace stage

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <utility>
 
 #include "stage/draw/draw_list.h"
@@ -27,16 +28,32 @@ class VectorArt {
 
   void Draw(DrawContext& context, const Rect& bounds, const Painter& paint);
   // Call when the drawing has changed.
-  void Discard() { tiles_.clear(); }
+  void Discard() {
+    tiles_.clear();
+    added_.reset();
+  }
+  // Call instead when marks were only added on top of the drawing, all within `area`: the next
+  // Draw paints them over what the rasters hold, unless the rasters have to move. Repeated before a
+  // Draw, the last call holds, for what has been added since that Draw.
+  void Overlay(const Rect& area, Painter added) { added_ = Added{area, std::move(added)}; }
+  // Whether the last Overlay waits for a Draw that sees the drawing.
+  bool overlayPending() const { return added_.has_value(); }
 
  private:
   using Tiles = std::map<std::pair<int, int>, Raster>;  // by column and row
+  struct Added {
+    Rect area;
+    Painter paint;
+  };
 
   void ChooseResolution(double scale, const Rect& bounds);
+  Raster Tile(const Rect& area, Size size, const Raster& before, const Painter& paint) const;
 
   Kind kind_;
   double resolution_ = 0;
+  Point corner_;  // of the first tile, in the drawing's units
   Tiles tiles_;
+  std::optional<Added> added_;
 };
 
 }  // namespace stage

@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "stage/package/definitions.h"
@@ -80,10 +81,30 @@ Rect TextField::Box() const {
 }
 
 void TextField::Draw(DrawContext& context) const {
-  art_.Draw(context, InkBounds(), [this](cairo_t* cairo, const Rect& area) {
-    cairo_translate(cairo, kGutter, kGutter);
-    Paint(layout(), format_, {area.x - kGutter, area.y - kGutter, area.width, area.height}, cairo);
-  });
+  art_.Draw(context, InkBounds(),
+            [this](cairo_t* cairo, const Rect& area) { PaintGlyphs(cairo, area, 0); });
+  if (unpainted_ && !art_.overlayPending()) {
+    painted_ = Painted{layout().glyphs, format_};
+    unpainted_ = false;
+  }
+}
+
+void TextField::PaintGlyphs(cairo_t* cairo, const Rect& area, std::size_t first) const {
+  cairo_translate(cairo, kGutter, kGutter);
+  Paint(layout(), format_, {area.x - kGutter, area.y - kGutter, area.width, area.height}, cairo,
+        first);
+}
+
+// A text that grows by its end, as one shown a letter at a time, keeps the glyphs that it had: only
+// those added are painted, over the rasters that show the others.
+void TextField::Redraw(const TextLayout& fresh) const {
+  const std::size_t kept = painted_ ? painted_->glyphs.size() : 0;
+  if (kept == 0 || painted_->format != format_ || fresh.glyphs.size() < kept ||
+      !std::equal(painted_->glyphs.begin(), painted_->glyphs.end(), fresh.glyphs.begin())) {
+    return art_.Discard();
+  }
+  art_.Overlay(InField(PaintedArea(fresh, format_, kept)),
+               [this, kept](cairo_t* cairo, const Rect& area) { PaintGlyphs(cairo, area, kept); });
 }
 
 bool TextField::Covers(Point local) const { return LocalBounds().Contains(local); }
@@ -93,9 +114,11 @@ const TextLayout& TextField::layout() const {
   if (!layout_ || fonts_at_layout_ != fonts.count()) {
     TextColumn column{.wraps = word_wrap_};
     if (!widthFollowsText()) column.width = box_.width - 2 * kGutter;
-    layout_ = LayOut(text_, format_, column, fonts);
+    TextLayout fresh = LayOut(text_, format_, column, fonts);
+    Redraw(fresh);
+    layout_ = std::move(fresh);
+    unpainted_ = true;
     fonts_at_layout_ = fonts.count();
-    art_.Discard();
   }
   return *layout_;
 }

@@ -55,6 +55,9 @@ class TextField : public DisplayObject {
 
  private:
   const TextLayout& layout() const;
+  // Tells the art what the new layout changes.
+  void Redraw(const TextLayout& fresh) const;
+  void PaintGlyphs(cairo_t* cairo, const Rect& area, std::size_t first) const;
   Rect Box() const;
   bool widthFollowsText() const { return auto_size_ != AutoSize::kNone && !word_wrap_; }
   // Runs a change that calls for a new layout, and keeps the anchored edge in place.
@@ -71,6 +74,13 @@ class TextField : public DisplayObject {
   mutable std::optional<TextLayout> layout_;
   mutable std::size_t fonts_at_layout_ = 0;
   mutable VectorArt art_{VectorArt::Kind::kLettering};
+  // What the art's rasters show, once drawn.
+  struct Painted {
+    std::vector<TextLayout::Glyph> glyphs;
+    TextFormat format;
+  };
+  mutable std::optional<Painted> painted_;
+  mutable bool unpainted_ = false;  // the layout is newer than what the rasters show
 };
 
 }  // namespace stage

@@ -164,18 +164,28 @@ TextLayout LayOut(std::string_view text, const TextFormat& format, TextColumn co
   return layout;
 }
 
-void Paint(const TextLayout& layout, const TextFormat& format, const Rect& area, cairo_t* cairo) {
+void Paint(const TextLayout& layout, const TextFormat& format, const Rect& area, cairo_t* cairo,
+           std::size_t first) {
   const double weight = ExtraWeight(format);
   const Rect reach = area.Inflated(std::abs(weight));
   SetColor(cairo, TintOf(format.color));
   cairo_set_line_width(cairo, weight);
   cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
-  for (const TextLayout::Glyph& glyph : layout.glyphs) {
+  for (std::size_t i = first; i < layout.glyphs.size(); ++i) {
+    const TextLayout::Glyph& glyph = layout.glyphs[i];
     if (!glyph.ink.Intersects(reach)) continue;
     glyph.face->Trace(glyph.id, glyph.at, format.size, cairo);
     if (weight > 0) cairo_stroke_preserve(cairo);
     cairo_fill(cairo);
   }
+}
+
+Rect PaintedArea(const TextLayout& layout, const TextFormat& format, std::size_t first) {
+  Rect area;
+  for (std::size_t i = first; i < layout.glyphs.size(); ++i) {
+    area = area.Union(layout.glyphs[i].ink);
+  }
+  return area.empty() ? area : area.Inflated(std::abs(ExtraWeight(format)));
 }
 
 }  // namespace stage

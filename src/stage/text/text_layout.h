@@ -21,6 +21,7 @@ struct TextLayout {
     unsigned id;
     Point at;
     Rect ink;
+    bool operator==(const Glyph&) const = default;
   };
 
   std::vector<Glyph> glyphs;
@@ -40,7 +41,10 @@ struct TextColumn {
 TextLayout LayOut(std::string_view text, const TextFormat& format, TextColumn column,
                   const Fonts& fonts);
 
-// Paints the glyphs that touch the area.
-void Paint(const TextLayout& layout, const TextFormat& format, const Rect& area, cairo_t* cairo);
+// Paints the glyphs that touch the area, from the glyph `first` on, each over those before.
+void Paint(const TextLayout& layout, const TextFormat& format, const Rect& area, cairo_t* cairo,
+           std::size_t first = 0);
+// What painting the glyphs from `first` on may touch.
+Rect PaintedArea(const TextLayout& layout, const TextFormat& format, std::size_t first);
 
 }  // namespace stage

@@ -78,6 +78,34 @@ TEST_F(Drawing, EveryKindOfMaskConfinesItsObject) {
   EXPECT_EQ(ColorAt(126, 76), kBlack);
 }
 
+TEST_F(Drawing, SiblingsCutByOneMaskAreMaskedAsOneGroup) {
+  const auto mask = Add<Shape>();
+  mask->FillCircle({100, 50}, 30, kWhite, 10);  // a ring
+  AddRect({70, 40, 10, 20}, kRed)->SetMask(mask);
+  AddRect({120, 40, 10, 20}, kWhite)->SetMask(mask);
+  // A group cut by the same mask, around a child that it cuts once more and one that it does not.
+  const auto group = Add<Container>();
+  group->SetMask(mask);
+  const auto cut_again = AddRect({95, 20, 10, 10}, 0x0000FF);
+  group->AddChild(cut_again);
+  cut_again->SetMask(mask);
+  group->AddChild(AddRect({90, 70, 20, 10}, 0x00FF00));
+
+  const Image frame = NextFrame();
+  EXPECT_EQ(renderer.maskedGroups, 2) << "the group's own cut nests within the siblings'";
+  for (const auto& [x, y, color] : {std::tuple{75, 50, kRed},
+                                    {125, 50, kWhite},
+                                    {100, 25, 0x0000FFu},
+                                    {100, 75, 0x00FF00u},
+                                    {100, 50, kBlack},
+                                    {60, 50, kBlack},
+                                    {140, 50, kBlack},
+                                    {100, 15, kBlack},
+                                    {125, 78, kBlack}}) {
+    EXPECT_EQ(frame.At(x, y) & kWhite, color) << x << ',' << y;
+  }
+}
+
 TEST_F(Drawing, TimelinesTintAndCutTheirLayers) {
   PackageBuilder package;
   const int top = package.Box({0, 0, 200, 50});

@@ -28,9 +28,14 @@ class CountingRenderer : public CairoRenderer {
     uploadedPixels += static_cast<std::size_t>(count) * image.size.width;
     CairoRenderer::UploadRows(texture, image, first, count);
   }
+  void BeginMasked(const Rect& area) override {
+    ++maskedGroups;
+    CairoRenderer::BeginMasked(area);
+  }
   void Present() override { ++frames; }
 
   int uploads = 0;
+  int maskedGroups = 0;
   std::size_t uploadedPixels = 0;
   int frames = 0;
 };

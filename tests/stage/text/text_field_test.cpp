@@ -181,6 +181,28 @@ TEST_F(Text, OfAVeryTallFieldOnlyWhatIsInViewIsPainted) {
   EXPECT_LE(renderer.uploadedPixels, 2u * 512 * 512);
 }
 
+TEST_F(Text, ATextThatGrowsByItsEndLooksAsIfSetWholeAndRepaintsOnlyWhereItGrew) {
+  // Wider than a tile of its rasters, of which the window shows the end of the first.
+  const std::string whole = "the cat naps by the warm wall, then wakes and walks home at noon";
+  const TextFormat thick{.thickness = 200};
+  const auto grown = Field("", {}, thick);
+  grown->SetX(-300);
+  std::vector<Image> frames;
+  int uploads_at_the_end = 0;
+  for (std::size_t end = 1; end <= whole.size(); ++end) {
+    if (end == whole.size() - 8) uploads_at_the_end = renderer.uploads;
+    grown->SetText(whole.substr(0, end));
+    frames.push_back(NextFrame());
+  }
+  EXPECT_LE(renderer.uploads - uploads_at_the_end, 8) << "a tile for each letter, not two";
+
+  for (std::size_t end = 1; end <= whole.size(); ++end) {
+    stage.root().RemoveChildren();
+    Field(whole.substr(0, end), {}, thick)->SetX(-300);
+    EXPECT_TRUE(NextFrame().pixels == frames[end - 1].pixels) << whole.substr(0, end);
+  }
+}
+
 TEST_F(Text, TheMonitorShowsTheFrameRate) {
   const auto monitor = Add<Monitor>();
   for (int frame = 0; frame < 65; ++frame) stage.RunFrame();
