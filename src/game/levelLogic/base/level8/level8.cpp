@@ -26,6 +26,7 @@ constexpr int kDiaryOpenedState = 15;
 constexpr int kNestWithoutRing = 2;
 constexpr int kNestAfterAttack = 3;
 constexpr int kRoomBranchTaken = 3;
+constexpr int kRoomRingBack = 4;
 
 // What a closed close-up clip stands on.
 constexpr int kUntouched = 1;
@@ -399,6 +400,9 @@ void Level8::ArmTheAttack() {
   lucht->PlayFrom("bliksem1");
   OnEvent("katgaatweer", [this] {
     eksterinboom1->PlayFrom("eksterlaatringvallen");
+    // The magpie lays the ring on her sill, in the branch's place, and she takes it back.
+    OnReachedEndOfAnimationLabel("eksterlaatringvallen", eksterinboom1,
+                                 [this] { GotoAndPlay(kamer_meisje, kRoomRingBack); });
     katinboom->PlayFrom("katsluiptnaarachter");
     eksteropnest->PlayFrom("ekster_alert");
     OnClick(
