@@ -77,11 +77,15 @@ void LevelController::GotoLevel(int position, std::string_view type) {
     return;
   }
   bus().preGotoLevel.Execute(position);
+  const std::string left = GetLevelAssetName(currentLevelInt, currentLevelType);
   currentLevelInt = position;
   currentLevelType = std::string(type);
   const std::string name = GetLevelAssetName(position, currentLevelType);
   Streamer::me->PrepareOnly(name);
   CreateLevelByClass(Streamer::me->FindScene(name));
+  // A garden's package holds a hundred thousand poses and more: kept after it is left, they came to
+  // over a hundred megabytes by the last garden.
+  if (left != name) Streamer::me->Unload(left);
 }
 
 LevelFunctions& LevelController::CreateLevelByClass(SceneClass scene_class) {

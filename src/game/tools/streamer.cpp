@@ -86,4 +86,9 @@ void Streamer::ReleaseScenes() {
   prepared_.clear();
 }
 
+void Streamer::Unload(const std::string& name) {
+  prepared_.erase(name);
+  theStage().library().Unload(name);
+}
+
 }  // namespace game

@@ -33,6 +33,8 @@ class Streamer : public Singleton<Streamer> {
   // Prepares it, and frees what was decoded for any other scene.
   void PrepareOnly(const std::string& name);
   void ReleaseScenes();
+  // Frees the scene's package whole; streaming it again reads it anew.
+  void Unload(const std::string& name);
 
  private:
   Catalog catalog_;

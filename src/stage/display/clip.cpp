@@ -26,6 +26,7 @@ Clip::Clip(Stage& stage) : Container(stage), timeline_(&kEmptyTimeline) {}
 Clip::Clip(Stage& stage, const Symbol& symbol)
     : Container(stage),
       symbol_(&symbol),
+      package_(symbol.package()),
       timeline_(&TimelineOf(symbol)),
       layers_(timeline_->layers.size()) {
   ShowFrame();

@@ -105,6 +105,7 @@ class Clip : public Container {
   bool CutsAway(const DisplayObject& child, Point local) const override;
 
   const Symbol* symbol_ = nullptr;
+  Ref<const void> package_;  // of the symbol, which lives as long as it
   const ClipSymbol* timeline_;
   std::vector<Layer> layers_;
   std::map<int, Script> own_scripts_;

@@ -53,7 +53,7 @@ Ref<DisplayObject> Clip::MakeChild(const Span& span) const {
   const auto& body = symbol.data().body;
   Ref<DisplayObject> child;
   if (const auto* const graphic = std::get_if<GraphicSymbol>(&body)) {
-    child = stage().Make<Graphic>(*graphic, symbol.pictures());
+    child = stage().Make<Graphic>(*graphic, symbol.pictures(), symbol.package());
   } else if (const auto* const button = std::get_if<ButtonSymbol>(&body)) {
     child = stage().Make<Button>(button->area);
   } else if (const auto* const text = std::get_if<TextSymbol>(&body)) {

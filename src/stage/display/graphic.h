@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <utility>
 
 #include "stage/display/display_object.h"
 #include "stage/package/definitions.h"
@@ -10,9 +11,10 @@ namespace stage {
 // Baked pictures: the page of a graphic symbol that its parent's timeline has turned to.
 class Graphic : public DisplayObject {
  public:
-  // `pictures` are those of the symbol's package.
-  Graphic(Stage& stage, const GraphicSymbol& symbol, std::span<const PictureData> pictures)
-      : DisplayObject(stage), symbol_(symbol), pictures_(pictures) {}
+  // `pictures` are those of the symbol's package, which `package` keeps alive.
+  Graphic(Stage& stage, const GraphicSymbol& symbol, std::span<const PictureData> pictures,
+          Ref<const void> package)
+      : DisplayObject(stage), symbol_(symbol), pictures_(pictures), package_(std::move(package)) {}
 
   int page() const { return page_; }
 
@@ -27,6 +29,7 @@ class Graphic : public DisplayObject {
 
   const GraphicSymbol& symbol_;
   std::span<const PictureData> pictures_;
+  Ref<const void> package_;
   int page_ = 0;
 };
 

@@ -1,6 +1,8 @@
 #include "stage/package/library.h"
 
+#include <algorithm>
 #include <exception>
+#include <functional>
 #include <iterator>
 
 #include "stage/draw/compositor.h"
@@ -93,20 +95,46 @@ void Library::FinishLoading(const std::string& package, const std::optional<std:
 
 void Library::Add(const std::string& package, PackageData data) {
   if (IsLoaded(package)) return;
-  Package& added = *(packages_[package] = std::make_unique<Package>());
-  added.data = std::make_shared<const PackageData>(std::move(data));
+  const auto added = std::make_shared<Package>();
+  packages_[package] = added;
+  added->data = std::make_shared<const PackageData>(std::move(data));
 
-  for (const SymbolData& symbol : added.data->symbols) {
-    GiveScripts(added.symbols.emplace_back(symbol, *added.data, added.symbols), classes_[package]);
+  // The classes stay bound, for the package may be loaded again once it has been let go of.
+  const std::vector<ClipClass>& classes = classes_[package];
+  for (const SymbolData& symbol : added->data->symbols) {
+    GiveScripts(added->symbols.emplace_back(symbol, *added->data, added->symbols, added), classes);
   }
-  classes_.erase(package);
 
-  for (const Symbol& symbol : added.symbols) {
+  for (const Symbol& symbol : added->symbols) {
     if (!symbol.name().empty()) symbols_.emplace(symbol.name(), &symbol);
   }
-  for (const auto& sound : added.data->sounds) sounds_.emplace(sound.name, added.Share(sound));
-  for (const auto& font : added.data->fonts) fonts_.emplace(font.className, &font);
-  for (const auto& [name, text] : added.data->documents) documents_.emplace(name, &text);
+  for (const auto& sound : added->data->sounds) sounds_.emplace(sound.name, added->Share(sound));
+  for (const auto& font : added->data->fonts) fonts_.emplace(font.className, &font);
+  for (const auto& [name, text] : added->data->documents) documents_.emplace(name, &text);
+}
+
+void Library::Unload(std::string_view package) {
+  const auto found = packages_.find(package);
+  if (found == packages_.end()) return;
+  Release(package);
+  const Package& gone = *found->second;
+  // A name that another package defined first is that one's still.
+  const auto forget = [](auto& by_name, const auto& items, const auto& item_of) {
+    std::erase_if(by_name, [&](const auto& entry) {
+      const auto* item = item_of(entry.second);
+      return !items.empty() && !std::less()(item, &items.front()) &&
+             !std::less()(&items.back(), item);
+    });
+  };
+  forget(symbols_, gone.symbols, [](const Symbol* symbol) { return symbol; });
+  forget(sounds_, gone.data->sounds, [](const auto& sound) { return sound.get(); });
+  forget(fonts_, gone.data->fonts, [](const FontData* font) { return font; });
+  std::erase_if(documents_, [&](const auto& entry) {
+    return std::ranges::any_of(gone.data->documents, [&](const DocumentData& document) {
+      return &document.text == entry.second;
+    });
+  });
+  packages_.erase(found);
 }
 
 bool Library::IsLoaded(std::string_view package) const { return packages_.contains(package); }

@@ -19,7 +19,8 @@ namespace stage {
 class Stage;
 class Symbol;
 
-// The loaded packages, which stay for the whole run. Where two define a name, the first one wins.
+// The loaded packages, which stay until they are let go of. Where two define a name, the first one
+// wins.
 class Library {
  public:
   // Gets the reason when the package could not be loaded.
@@ -42,6 +43,9 @@ class Library {
   // Frees what was decoded of it. Whatever is needed after all is decoded again.
   // Neither of these two does anything for a package that is not loaded.
   void Release(std::string_view package);
+  // Releases the package and forgets it: its names are no longer found, and loading it reads it
+  // anew. What was built from it keeps it alive for as long as it is there.
+  void Unload(std::string_view package);
 
   bool HasSymbol(std::string_view name) const;
   bool HasSound(std::string_view name) const;
@@ -62,7 +66,7 @@ class Library {
   Stage& stage_;
   ByName<std::vector<ClipClass>> classes_;
   ByName<std::vector<Loaded>> loading_;
-  ByName<std::unique_ptr<Package>> packages_;
+  ByName<Ref<Package>> packages_;
   ByName<const Symbol*> symbols_;
   ByName<Ref<const platform::Sound>> sounds_;
   ByName<const FontData*> fonts_;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "stage/base/types.h"
 #include "stage/package/definitions.h"
 
 namespace stage {
@@ -17,14 +18,19 @@ class Symbol {
  public:
   using Script = std::function<void(Clip&)>;
 
-  // `siblings` are all the symbols of the package, in its order.
-  Symbol(const SymbolData& data, const PackageData& package, const std::vector<Symbol>& siblings)
-      : data_(&data), package_(&package), siblings_(&siblings) {}
+  // `siblings` are all the symbols of the package, in its order; `owner` keeps them and the
+  // package alive.
+  Symbol(const SymbolData& data, const PackageData& package, const std::vector<Symbol>& siblings,
+         Weak<const void> owner)
+      : data_(&data), package_(&package), siblings_(&siblings), owner_(std::move(owner)) {}
 
   const std::string& name() const { return data_->name; }
   const SymbolData& data() const { return *data_; }
   std::span<const PictureData> pictures() const { return package_->pictures; }
   const Symbol& Sibling(int index) const { return (*siblings_)[index]; }
+  // What a display object built from the symbol holds, so that the package stays while it does,
+  // even once the library has let go of it.
+  Ref<const void> package() const { return owner_.lock(); }
 
   // It runs after those that the frame has already.
   void AddScript(int frame, Script script) { scripts_[frame].push_back(std::move(script)); }
@@ -37,6 +43,7 @@ class Symbol {
   const SymbolData* data_;
   const PackageData* package_;
   const std::vector<Symbol>* siblings_;
+  Weak<const void> owner_;
   std::map<int, std::vector<Script>> scripts_;
 };
 

@@ -70,5 +70,32 @@ TEST_F(LibraryTest, TheFirstPackageKeepsANameButEachKeepsItsOwnSymbolsAndClasses
   EXPECT_EQ(log, Log{});
 }
 
+TEST_F(LibraryTest, AnUnloadedPackageIsForgottenButLivesOnInWhatWasBuiltFromItAndLoadsAgain) {
+  WriteFile();
+  library.Bind("sample", {{"garden", {{2, Say("frame 2")}}}});
+  support::PackageBuilder other;
+  other.Clip("yard", {});
+  library.Add("other", other.Build());
+  LoadFile(library);
+  stage.RunFrame();
+  const Ref<Clip> shown = Show("garden");
+
+  library.Unload("sample");
+  EXPECT_FALSE(library.IsLoaded("sample"));
+  EXPECT_FALSE(library.HasSymbol("garden"));
+  EXPECT_FALSE(library.HasSound("purr"));
+  EXPECT_THAT([this] { library.GetFont("Hand"); }, FailsWith("\"Hand\""));
+  EXPECT_THAT([this] { library.GetDocument("notes"); }, FailsWith("\"notes\""));
+  EXPECT_TRUE(library.HasSymbol("yard"));
+
+  shown->StopAt(2);
+  stage.RunFrame();
+  LoadFile(library);
+  stage.RunFrame();
+  Show("garden")->StopAt(2);
+  stage.RunFrame();
+  EXPECT_EQ(log, (Log{"", "frame 2", "", "frame 2"}));
+}
+
 }  // namespace
 }  // namespace stage
