@@ -504,10 +504,12 @@ void Level3::ArmCatsJump() {
   });
 }
 
-// Step 8: the boy climbs out of the ditch, and the cat leaves along the branch.
+// Step 8: the boy climbs out of the ditch, the girl cheers, and the cat leaves along the branch.
 void Level3::ArmOffToBirdGarden() {
   d("STEP 8");
   jongen->PlayFrom("jongenuithetwater");
+  // He is out with his ball, and she is glad of it.
+  glijbaan->PlayFrom("meisjeheeftbalweggetrapt");
   OnClick(takknop, [this] { kat->PlayFrom("katnaarvogeltuin"); });
   OnReachedEndOfAnimationLabel("katnaarvogeltuin", *kat, [this] { CompletedLevel(); });
 }
