@@ -61,6 +61,8 @@ Settings& settings() { return current->settings; }
 Game::Game(platform::Platform& platform, Shell shell, Settings settings, Catalog catalog)
     : run_(std::make_unique<Run>(platform, std::move(settings))) {
   platform::posix::ReturnLargeBlocksWhenFreed();
+  // A run before this one in the same process left its heap full of freed blocks, all in memory.
+  platform::posix::ReturnFreedPages();
   // A picture that a new scene shows at once is decoded off the game's thread as well.
   run_->stage.compositor().WaitForPictures(true);
   run_->streamer.emplace(std::move(catalog)).LoadNow(kMainPackage);

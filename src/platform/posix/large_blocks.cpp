@@ -10,4 +10,6 @@ void ReturnLargeBlocksWhenFreed() {
   mallopt(M_MMAP_THRESHOLD, kLargeBlock);
 }
 
+void ReturnFreedPages() { malloc_trim(0); }
+
 }  // namespace platform::posix

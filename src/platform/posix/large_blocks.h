@@ -8,4 +8,9 @@ namespace platform::posix {
 // threads. After this call every block from a quarter of a megabyte up is given back when freed.
 void ReturnLargeBlocksWhenFreed();
 
+// Gives back to the system the pages of the C library's heaps that hold no block in use: freed
+// blocks between blocks in use stay in memory otherwise, until new blocks fill them. It holds each
+// heap's lock while it goes through it, 10 ms and more for a garden's worth of freed blocks.
+void ReturnFreedPages();
+
 }  // namespace platform::posix

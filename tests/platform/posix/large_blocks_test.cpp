@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <vector>
 
 #include <unistd.h>
 
@@ -32,6 +33,26 @@ TEST(LargeBlocks, GoBackToTheSystemWhenFreed) {
   std::free(second);
   EXPECT_LT(ResidentBytes(), before + (4 << 20));
   std::free(after_it);
+}
+
+TEST(LargeBlocks, FreedPagesBetweenBlocksInUseGoBack) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the sanitizer brings an allocator of its own";
+#endif
+  ReturnLargeBlocksWhenFreed();
+  // Blocks under the threshold, each followed by a small one that stays, as the poses of a garden
+  // lie among what the next one brought: freed, they cannot join up, nor the heap shrink.
+  constexpr std::size_t kBlock = 128 << 10;
+  std::vector<void*> freed, kept;
+  for (int i = 0; i < 128; ++i) {
+    freed.push_back(Touched(kBlock));
+    kept.push_back(Touched(64));
+  }
+  for (void* block : freed) std::free(block);
+  const std::size_t before = ResidentBytes();
+  ReturnFreedPages();
+  EXPECT_LT(ResidentBytes() + (12 << 20), before);
+  for (void* block : kept) std::free(block);
 }
 
 }  // namespace
