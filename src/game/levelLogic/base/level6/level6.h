@@ -83,6 +83,8 @@ class Level6 : public CustomFunctions {
   Child<Clip> hoofd_vrouw{this, "vrouw.hoofd_vrouw"};
   Child<Clip> arm_met_laser{this, "vrouw.arm_met_laser"};
   Child<Clip> laserlicht{this, "laserlicht"};
+  Child<Clip> laserstraal{this, "laserstraal"};
+  Child<Clip> deurglas{this, "deurglas"};
   Child<Clip> Sphynx{this, "Sphynx"};
   Child<Clip> Sphynx_lamp{this, "Sphynx.Sphynx_lamp"};
   Child<Clip> sleutelaanplankje{this, "sleutelaanplankje"};
