@@ -88,6 +88,7 @@ void Level6::ArmRoom() {
         GotoAndStop(deurglas, light);
         GotoAndStop(foto_kat, light);
         GotoAndStop(lichtknopje, light);
+        PlaceTheBeam();
       },
       kPermanent);
 }
@@ -349,6 +350,15 @@ void Level6::PointAt(const std::string& hand, const std::string& dot) {
   arm_met_laser->PlayFrom(hand);
   laserlicht->PlayFrom(dot);
   laserstraal->PlayFrom(dot);
+  laserstraal_boven->PlayFrom(dot);
+  PlaceTheBeam();
+}
+
+// In the lit room the beam runs behind the cats; in the dark it glows over the night.
+void Level6::PlaceTheBeam() {
+  const bool dark = IsPlayingInLabel("licht_uit", lamplicht);
+  laserstraal->SetVisible(!dark);
+  laserstraal_boven->SetVisible(dark);
 }
 
 void Level6::WithdrawDot() { PointAt("hand_rust", "laser_rust"); }
