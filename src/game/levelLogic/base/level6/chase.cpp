@@ -45,9 +45,8 @@ void Level6::ArmTheChase() {
   ArmUnderTheTable();
   laserpenBubble_ = CreateTextBubble({650, 448}, "Level6_laserpen",
                                      {.secondsToExist = 3, .tailFrame = kBoxToTheRight});
-  arm_met_laser->PlayFrom("hand_rust");
   hoofd_vrouw->PlayFrom("kijkt_naar_start");
-  laserlicht->PlayFrom("laser_rust");
+  WithdrawDot();
   ArmRoom();
   for (const char* place : ChasePlaces()) ArmPlace(place);
   OnEvent("Sphynx_voltooid", [this] { GotoNextStepNum(); });
@@ -86,8 +85,10 @@ void Level6::ArmRoom() {
         SaveGame();
         const int light = IsPlayingInLabel("licht_aan", lamplicht) ? 2 : 1;
         GotoAndStop(lamplicht, light);
+        GotoAndStop(deurglas, light);
         GotoAndStop(foto_kat, light);
         GotoAndStop(lichtknopje, light);
+        PlaceTheBeam();
       },
       kPermanent);
 }
@@ -174,6 +175,7 @@ void Level6::ArmWayEvents(int path) {
       OnEvent("deur_open", [this] {
         deur->PlayFrom(2);
         GotoAndStop(lamplicht, kDaylightThroughDoor);
+        GotoAndStop(deurglas, kDaylightThroughDoor);
         PlaySound("piepgeluidkort"_sound);
       });
       break;
@@ -347,6 +349,16 @@ void Level6::PointAt(const std::string& word) { PointAt("hand_" + word, "laser_"
 void Level6::PointAt(const std::string& hand, const std::string& dot) {
   arm_met_laser->PlayFrom(hand);
   laserlicht->PlayFrom(dot);
+  laserstraal->PlayFrom(dot);
+  laserstraal_boven->PlayFrom(dot);
+  PlaceTheBeam();
+}
+
+// In the lit room the beam runs behind the cats; in the dark it glows over the night.
+void Level6::PlaceTheBeam() {
+  const bool dark = IsPlayingInLabel("licht_uit", lamplicht);
+  laserstraal->SetVisible(!dark);
+  laserstraal_boven->SetVisible(dark);
 }
 
 void Level6::WithdrawDot() { PointAt("hand_rust", "laser_rust"); }

@@ -183,9 +183,8 @@ void Level6::ArmTheWayOut() {
   RemoveAllEvents();
   ArmFinaleSounds();
   pianist->PlayFrom(2);
-  arm_met_laser->PlayFrom("hand_rust");
   hoofd_vrouw->PlayFrom("kijkt_naar_pianist");
-  laserlicht->PlayFrom("laser_rust");
+  WithdrawDot();
 
   OnClick(Zephknop2, [this] { Zeph->PlayFrom("Zeph_komt_tevoorschijn"); });
   OnEvent("vrouw_ziet_Zeph", [this] { hoofd_vrouw->PlayFrom("vrouw_ziet_Zeph"); });

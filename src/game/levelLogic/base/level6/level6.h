@@ -63,6 +63,7 @@ class Level6 : public CustomFunctions {
   void PointAt(const std::string& word);
   void PointAt(const std::string& hand, const std::string& dot);
   void WithdrawDot();
+  void PlaceTheBeam();
   Button& Hotspot(const std::string& word) const;
 
   // The secret, in step 2
@@ -83,6 +84,9 @@ class Level6 : public CustomFunctions {
   Child<Clip> hoofd_vrouw{this, "vrouw.hoofd_vrouw"};
   Child<Clip> arm_met_laser{this, "vrouw.arm_met_laser"};
   Child<Clip> laserlicht{this, "laserlicht"};
+  Child<Clip> laserstraal{this, "laserstraal"};
+  Child<Clip> laserstraal_boven{this, "laserstraal_boven"};
+  Child<Clip> deurglas{this, "deurglas"};
   Child<Clip> Sphynx{this, "Sphynx"};
   Child<Clip> Sphynx_lamp{this, "Sphynx.Sphynx_lamp"};
   Child<Clip> sleutelaanplankje{this, "sleutelaanplankje"};
