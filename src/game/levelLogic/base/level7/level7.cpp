@@ -183,8 +183,6 @@ void Level7::ArmMeterCupboard() {
 // The shed's window goes dark with the switch, also behind the close-up.
 void Level7::ArmLight() {
   ValuesOf(*raam).playBehindPopup = true;
-  // The man at the window goes in while the paper is pieced together, and is seen to go.
-  ValuesOf(*ventinhemd).playBehindPopup = true;
   OnEvent(
       "uit",
       [this] {
