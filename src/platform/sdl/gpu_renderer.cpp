@@ -15,7 +15,6 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1"; 
 #endif
 
 namespace platform::sdl {
-namespace {}  // namespace
 
 // A frame's steps point at the textures that they draw until they are drawn.
 struct GpuRenderer::GpuTexture final : Texture {
@@ -219,7 +218,6 @@ void GpuRenderer::DrawGroupsAhead(const std::vector<std::size_t>& groups) {
   groups_ahead_ = groups.size();
   clips_ = {Covering(frame_).Map(Rect{0, 0, 1, 1})};
   std::size_t next = 0;
-  int depth = 0;  // of the groups left in place
   for (std::size_t index = 0; index < steps_.size() && next < groups.size(); ++index) {
     const Step& step = steps_[index];
     if (index == groups[next]) {
@@ -233,10 +231,7 @@ void GpuRenderer::DrawGroupsAhead(const std::vector<std::size_t>& groups) {
       index = end;
       continue;
     }
-    // Only the clips around the groups count here.
-    if (step.kind == Step::Kind::kBeginMasked) ++depth;
-    if (step.kind == Step::Kind::kEndMasked) --depth;
-    if (depth > 0) continue;
+    // Only the clips around the groups count here: no group before them is left in place.
     if (step.kind == Step::Kind::kPushClip) PushClipNow(step.area);
     if (step.kind == Step::Kind::kPopClip) PopClipNow();
   }
