@@ -200,6 +200,9 @@ void GpuRenderer::Replay() {
       LayDown(Layer(next++), steps_[end].placement, steps_[end].mode);
       PopClipNow();
       index = end;
+      // The groups left in place take their layers from the first again, as many as they nest: a
+      // layer each would hold one more as large as the frame for every group of the frame.
+      if (next == ahead.size()) groups_ahead_ = 0;
     } else {
       Run(steps_[index]);
     }

@@ -89,7 +89,7 @@ class GpuRenderer final : public Renderer {
   std::vector<Rect> clips_;  // on whole pixels; the first is the frame
   // As large as the frame, and kept for the frame after next: one set for each frame that may be
   // on its way. The first `groups_ahead_` of the frame's set hold the groups drawn ahead until
-  // they are laid down; the layers opened in turn follow them.
+  // they are laid down; the layers opened in turn follow them until then.
   std::array<std::vector<TextureHandle>, 2> layer_sets_;
   std::size_t layer_set_ = 0;
   std::vector<std::size_t> open_layers_;  // of the frame's set, the top one last
