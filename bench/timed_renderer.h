@@ -44,6 +44,7 @@ class TimedRenderer final : public platform::Renderer {
                  platform::MaskMode mode) override {
     inner_.EndMasked(mask, placement, mode);
   }
+  void EndFrame() override { inner_.EndFrame(); }
   platform::Image ReadPixels() override { return inner_.ReadPixels(); }
   void Present() override {
     const auto begun = std::chrono::steady_clock::now();

@@ -53,6 +53,9 @@ class Renderer {
   virtual void BeginMasked(const Rect& area) = 0;
   virtual void EndMasked(const Texture* mask, const Matrix& placement, MaskMode mode) = 0;
 
+  // Says that the frame's drawing calls are all in. A renderer may keep them until then.
+  virtual void EndFrame() {}
+
   // What has been drawn since BeginFrame.
   virtual Image ReadPixels() = 0;
   virtual void Present() = 0;

@@ -25,6 +25,7 @@ void DrawFrame(const DrawList& list, TextureCache& textures, platform::Renderer&
   textures.Load(list);
   renderer.BeginFrame();
   textures.Submit(list, renderer);
+  renderer.EndFrame();
 }
 
 // What only a run with a picture on the screen needs.

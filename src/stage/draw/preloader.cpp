@@ -110,6 +110,9 @@ std::size_t Preloader::Upload(Job& job, std::size_t allowed) {
 }
 
 void Preloader::StartMore() {
+  // While a frame waits for pictures, no others start decoding: they would take the cores from
+  // those it waits for. The first garden, restored, was ready only after 50 pictures more.
+  if (hurried_ > 0) return;
   std::size_t ahead = 0;
   std::size_t decoding = 0;
   for (const Ref<Job>& job : started_) {

@@ -105,6 +105,20 @@ TEST_F(GpuRendering, MasksNestAndLeaveWhatLiesBehind) {
   EXPECT_EQ(Picture(), "WWWRRRRW/...R.RR.");
 }
 
+// However many groups a frame has, each keeps its place among what is drawn around it, and the
+// clips around it.
+TEST_F(GpuRendering, MaskedGroupsKeepTheirPlaceAndTheirClips) {
+  renderer.PushClip({1, 0, 6, 2});
+  for (const double left : {0, 3, 6}) {
+    renderer.BeginMasked(kAll);
+    renderer.Draw(nullptr, At({left, 0, 2, 2}), kRed);
+    renderer.EndMasked(nullptr, At({left, 0, 2, 1}), MaskMode::kInside);
+    renderer.Draw(nullptr, At({left + 1, 0, 1, 1}), {});
+  }
+  renderer.PopClip();
+  EXPECT_EQ(Picture(), ".W.RW.R./........");
+}
+
 // Also where the masked area does not reach from the top of the frame to the bottom.
 TEST_F(GpuRendering, APictureCutsOutOnlyWhereItIsDrawnOn) {
   const auto mask = Row({0xff000000, 0, 0xff000000, 0});
